@@ -1,0 +1,88 @@
+// The command-line driver: options, the input script, the JSON dump, the
+// frame loop (headless or in a window).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zr {
+
+class Runtime;
+
+struct Options {
+    bool headless = false;
+    std::string data_dir;
+    std::optional<uint64_t> seed;
+    std::string lang;
+    std::string room;
+    std::optional<long> frames;
+    std::string input;
+    std::string dump;
+    long dump_every = 0;
+    std::string screenshot;
+    long shot_frame = -1;
+    bool autoplay = false;
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed
+};
+
+struct ScriptEvent {
+    enum Kind { Press, Release, TouchDown, TouchMove, TouchUp, Set, Goto } kind;
+    long frame = 0;
+    int key = 0;
+    long id = 0;
+    double x = 0, y = 0;
+    std::string name, value;
+};
+
+// Parses argv. Returns an exit status to stop with (0 after --help), or -1 to run.
+int parse_options(int argc, char** argv, Options& out);
+
+// Parses an input script; on error returns false with "line N: reason".
+bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+
+// Key names of the script: F1, F2, back, enter, space, a letter, or a code.
+std::optional<int> parse_key(const std::string& name);
+
+// The state as one line of JSON.
+std::string dump_json(Runtime& rt);
+
+// Random presses and holds of F1 and F2 for soak runs and the benchmark.
+class Autoplay {
+public:
+    explicit Autoplay(uint64_t seed);
+    void feed(Runtime& rt);  // call at the start of every frame
+
+private:
+    struct Player {
+        int key;
+        bool down = false;
+        long until = 0;
+    };
+    std::mt19937_64 rng_;
+    Player players_[2] = {{112}, {113}};
+    double uniform(double a, double b);
+};
+
+// A window, a renderer, audio and input devices. The headless run has none.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    virtual void poll(Runtime& rt) = 0;    // device events into the runtime
+    virtual void present(Runtime& rt) = 0; // after the frame's drawing
+    virtual bool screenshot(const std::string& path) = 0;
+    virtual void pace(int fps) = 0;        // wait for the next frame
+};
+
+// Makes the frontend for the options (window or headless); nullptr when no
+// drawing is wanted. Set by the presentation layer.
+using FrontendFactory = std::unique_ptr<Frontend> (*)(const Options&, Runtime&, std::string& err);
+void set_frontend_factory(FrontendFactory f);
+
+int run_driver(int argc, char** argv);
+
+}  // namespace zr

@@ -1,0 +1,147 @@
+// In-process play of the real runtime, as the headless driver does it:
+// boot through the controller room into a room, feed keys and touches at
+// frames, run frames, look at globals and entities.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/api.h"
+#include "runtime/driver.h"
+#include "runtime/runtime.h"
+
+namespace zt {
+
+// A fresh temporary folder, removed at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/zorbling-test-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+class Sim {
+public:
+    explicit Sim(uint64_t seed = 1) {
+        rt.headless = true;
+        rt.data_dir = dir.path;
+        rt.language = "en";
+        rt.seed(seed);
+        rt.on_frame_start = [this](zr::Runtime& r) {
+            auto it = events.find(r.frame());
+            if (it == events.end()) return;
+            for (auto& f : it->second) f(r);
+        };
+    }
+
+    // Boot as `zorbling --room NAME` does (controller room first).
+    void boot(const std::string& room) {
+        rt.boot_room = room;
+        rt.start("room0");
+    }
+    // Start straight in a room (fixture rooms of runtime tests).
+    void start(const std::string& room) { rt.start(room); }
+
+    void run(long frames) {
+        for (long i = 0; i < frames; ++i) rt.run_frame();
+    }
+    void run_until(long frame) {
+        while (rt.frame() < frame) rt.run_frame();
+    }
+
+    // Scheduled input at the start of a frame (before begin step).
+    void at(long frame, std::function<void(zr::Runtime&)> f) { events[frame].push_back(std::move(f)); }
+    void press(long frame, int key) {
+        at(frame, [key](zr::Runtime& r) { r.key_source(2, key, true); });
+    }
+    void release(long frame, int key) {
+        at(frame, [key](zr::Runtime& r) { r.key_source(2, key, false); });
+    }
+    void hold(long from, long to, int key) {
+        press(from, key);
+        release(to, key);
+    }
+    void touch_down(long frame, long id, double x, double y) {
+        at(frame, [=](zr::Runtime& r) { r.finger_down(id, x, y); });
+    }
+    void touch_move(long frame, long id, double x, double y) {
+        at(frame, [=](zr::Runtime& r) { r.finger_move(id, x, y); });
+    }
+    void touch_up(long frame, long id) {
+        at(frame, [=](zr::Runtime& r) { r.finger_up(id); });
+    }
+    void tap(long frame, double x, double y, long id = 1) {
+        touch_down(frame, id, x, y);
+        touch_up(frame + 2, id);
+    }
+
+    double g(const std::string& name) { return rt.global(name).num(); }
+    template <class T>
+    T* first() {
+        return zr::first<T>();
+    }
+    zr::Entity* first(const std::string& type) {
+        zr::TypeInfo* t = zr::TypeRegistry::get().find(type);
+        return t ? rt.first_of(*t) : nullptr;
+    }
+    int count(const std::string& type) {
+        zr::TypeInfo* t = zr::TypeRegistry::get().find(type);
+        return t ? rt.count_of(*t) : 0;
+    }
+    int sounds_named(const std::string& name) const {
+        int n = 0;
+        for (auto& s : rt.sounds_played())
+            if (s.name == name) ++n;
+        return n;
+    }
+
+    TempDir dir;
+    zr::Runtime rt;
+    std::map<long, std::vector<std::function<void(zr::Runtime&)>>> events;
+};
+
+// Runs the real binary; returns its exit status, with stdout+stderr in `out`.
+inline int run_binary(const std::string& args, std::string* out = nullptr) {
+    const std::string cmd = std::string(ZORBLING_BIN) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+    const int st = pclose(p);
+    if (out) *out = text;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+inline std::string read_file(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return {};
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    fclose(f);
+    return s;
+}
+
+inline void write_file(const std::string& path, const std::string& text) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return;
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
+
+}  // namespace zt
