@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/physics.h"
 #include "runtime/platform.h"
@@ -60,6 +61,7 @@ Runtime& Runtime::get() {
 
 Runtime::Runtime() {
     g_current = this;
+    load_assets_once();
     TypeRegistry::get().finalize_all();
     physics_ = std::make_unique<Physics>(*this);
     platform_ = std::make_unique<NullPlatform>();
