@@ -12,6 +12,7 @@
 #include "runtime/render.h"
 #include "runtime/room.h"
 #include "runtime/runtime.h"
+#include "runtime/sprites.h"
 #include "runtime/value.h"
 
 namespace zr {

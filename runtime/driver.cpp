@@ -299,6 +299,9 @@ bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::s
             if (!RoomRegistry::get().known(w[2])) return fail("unknown room '" + w[2] + "'");
             ev.kind = ScriptEvent::Goto;
             ev.name = w[2];
+        } else if (cmd == "quit") {
+            if (!need(0)) return fail("quit takes nothing");
+            ev.kind = ScriptEvent::Quit;
         } else {
             return fail("unknown event '" + w[1] + "'");
         }
@@ -355,6 +358,7 @@ static void apply_event(Runtime& rt, const ScriptEvent& ev) {
             break;
         }
         case ScriptEvent::Goto: rt.room_goto(ev.name); break;
+        case ScriptEvent::Quit: rt.end_game(); break;
     }
 }
 

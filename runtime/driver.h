@@ -31,7 +31,7 @@ struct Options {
 };
 
 struct ScriptEvent {
-    enum Kind { Press, Release, TouchDown, TouchMove, TouchUp, Set, Goto } kind;
+    enum Kind { Press, Release, TouchDown, TouchMove, TouchUp, Set, Goto, Quit } kind;
     long frame = 0;
     int key = 0;
     long id = 0;
