@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "runtime/platform_desktop.h"
 #include "runtime/runtime.h"
 #include "runtime/version.h"
 
@@ -391,6 +392,7 @@ int run_driver(int argc, char** argv) {
     rt.data_dir = opt.data_dir;
     rt.language = opt.lang;
     rt.boot_room = opt.room;
+    rt.set_platform(make_desktop_platform(opt.headless));
     const uint64_t seed = opt.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     rt.seed(seed);
