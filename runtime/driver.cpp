@@ -342,6 +342,10 @@ void Autoplay::feed(Runtime& rt) {
 
 void set_frontend_factory(FrontendFactory f) { g_frontend_factory = f; }
 
+std::unique_ptr<Frontend> make_frontend(const Options& o, Runtime& rt, std::string& err) {
+    return g_frontend_factory ? g_frontend_factory(o, rt, err) : nullptr;
+}
+
 static void apply_event(Runtime& rt, const ScriptEvent& ev) {
     constexpr int kScriptSource = 2;
     switch (ev.kind) {

@@ -82,6 +82,8 @@ public:
 // drawing is wanted. Set by the presentation layer.
 using FrontendFactory = std::unique_ptr<Frontend> (*)(const Options&, Runtime&, std::string& err);
 void set_frontend_factory(FrontendFactory f);
+// The frontend the registered factory makes (nullptr without one).
+std::unique_ptr<Frontend> make_frontend(const Options& o, Runtime& rt, std::string& err);
 
 int run_driver(int argc, char** argv);
 

@@ -40,6 +40,12 @@ public:
                         bool outline) = 0;
     virtual void text(const std::string& s, double x, double y, const TextStyle& st) = 0;
     virtual void end_frame() = 0;
+
+    // Work of the last frame, for the benchmark.
+    struct Stats {
+        int draw_calls = 0, texture_switches = 0;
+    };
+    virtual Stats stats() const { return {}; }
 };
 
 // Game-facing drawing calls (no-ops without a renderer).

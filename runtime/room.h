@@ -81,6 +81,7 @@ public:
     // but not built; nullptr for an unknown name.
     const RoomDef* find(const std::string& name);
     bool known(const std::string& name);
+    bool defined(const std::string& name) const { return defs_.count(name) != 0; }
     std::string next_of(const std::string& name) const;  // "" at the end
 
 private:

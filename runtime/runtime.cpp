@@ -615,6 +615,7 @@ void Runtime::run_draw() {
 }
 
 void Runtime::run_frame() {
+    const auto t_start = std::chrono::steady_clock::now();
     if (on_frame_start) on_frame_start(*this);
     if (order_dirty_) sort_order();
     update_input();
@@ -627,10 +628,17 @@ void Runtime::run_frame() {
     run_outside();
     for_each_live(order_, [](Entity& e) { e.on_end_step(); });
     run_animation();
+    const auto t_draw = std::chrono::steady_clock::now();
     run_draw();
+    const auto t_after = std::chrono::steady_clock::now();
     tick_sounds();
     apply_pending();
     purge_dead();
+    const auto t_end = std::chrono::steady_clock::now();
+    timing_.draw_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t_after - t_draw).count();
+    timing_.logic_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>((t_draw - t_start) + (t_end - t_after))
+            .count();
     ++frame_;
 }
 

@@ -178,6 +178,12 @@ public:
     Renderer* renderer() const { return renderer_; }
     bool drawing_gui() const { return drawing_gui_; }
 
+    // How long the last frame took: everything but drawing, and drawing.
+    struct FrameTiming {
+        long long logic_ns = 0, draw_ns = 0;
+    };
+    const FrameTiming& last_frame_timing() const { return timing_; }
+
     // ---- options ---------------------------------------------------------------------
     std::string data_dir;      // settings and privacy files
     std::string boot_room;     // --room: entered instead of the menu
@@ -258,6 +264,7 @@ private:
 
     Renderer* renderer_ = nullptr;
     bool drawing_gui_ = false;
+    FrameTiming timing_;
 };
 
 inline Runtime& rt() { return Runtime::get(); }
