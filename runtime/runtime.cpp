@@ -521,18 +521,32 @@ void Runtime::run_touches() {
     if (!physics_->paused())
         for (auto& p : physics_->touching_pairs()) pairs.insert(p);
 
+    // Each entity's shape is placed once per frame, and only when asked for.
+    std::unordered_map<int, WorldShape> shapes;
+    auto shape_of = [&shapes](Entity* e) -> const WorldShape& {
+        auto it = shapes.find(e->id_);
+        if (it == shapes.end()) it = shapes.emplace(e->id_, e->shape()).first;
+        return it->second;
+    };
     for (Entity* a : order_) {
         if (!a->alive_) continue;
         const MergedTouches& mt = merged_touches(*a->type_);
         if (mt.list.empty()) continue;
-        const WorldShape sa = a->shape();
+        const WorldShape& sa = shape_of(a);
         if (sa.empty) continue;
+        const Box ba = sa.bbox();
         for (const auto& [target, fn] : mt.list) {
             (void)fn;
             for (Entity* b : order_) {
                 if (b == a || !b->alive_ || !b->type_->is_a(*target)) continue;
                 if (a->has_body() && b->has_body()) continue;  // the world reports those
-                if (sa.overlaps(b->shape()))
+                const WorldShape& sb = shape_of(b);
+                if (sb.empty) continue;
+                const Box bb = sb.bbox();
+                if (bb.left > ba.right || bb.right < ba.left || bb.top > ba.bottom ||
+                    bb.bottom < ba.top)
+                    continue;
+                if (sa.overlaps(sb))
                     pairs.insert({std::min(a->id_, b->id_), std::max(a->id_, b->id_)});
             }
         }
