@@ -122,6 +122,7 @@ WorldShape Entity::shape_at(double px, double py) const {
     else if (type_ && type_->mask)
         local = &*type_->mask;
     else if (const SpriteInfo* s = Sprites::get().find(sprite_)) {
+        if (s->no_shape) return {};
         from_sprite = s->collision_shape();
         local = &from_sprite;
     }

@@ -16,6 +16,7 @@ struct SpriteInfo {
     int frames = 1;
     double xorigin = 0, yorigin = 0;
     std::optional<Shape> shape;  // relative to the origin; default: the sprite box
+    bool no_shape = false;       // `none`: touches and overlap tests never see it
 
     Shape collision_shape() const {
         return shape ? *shape : Shape::box(-xorigin, -yorigin, width - xorigin, height - yorigin);
