@@ -35,6 +35,10 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 bool valid_name(const std::string& n) {
+    // spr_ and a word, or a numbered `sprite123` as some arenas name theirs.
+    if (n.size() > 6 && n.compare(0, 6, "sprite") == 0 &&
+        n.find_first_not_of("0123456789", 6) == std::string::npos)
+        return true;
     if (n.size() < 5 || n.compare(0, 4, "spr_") != 0) return false;
     for (char c : n)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -273,10 +277,18 @@ std::string format_meta(const MetaEntry& e) {
                     num(e.xorigin) + " " + num(e.yorigin) + " ";
     switch (e.shape) {
         case ManifestEntry::WholeBox:
-        case ManifestEntry::Box: s += "box"; break;
-        case ManifestEntry::Circle: s += "circle"; break;
-        case ManifestEntry::Poly: s += "poly"; break;
-        case ManifestEntry::None: s += "none"; break;
+        case ManifestEntry::Box:
+            s += "box";
+            break;
+        case ManifestEntry::Circle:
+            s += "circle";
+            break;
+        case ManifestEntry::Poly:
+            s += "poly";
+            break;
+        case ManifestEntry::None:
+            s += "none";
+            break;
     }
     for (double p : e.params) s += " " + num(p);
     return s;

@@ -75,7 +75,8 @@ std::vector<Sprite> validate(const std::string& manifest, const fs::path& svg_di
     std::vector<ManifestEntry> entries;
     std::vector<std::string> errs;
     parse_manifest(text, entries, errs);
-    for (const std::string& e : errs) error(manifest + ":" + e.substr(0, e.find(':')), e.substr(e.find(':') + 2));
+    for (const std::string& e : errs)
+        error(manifest + ":" + e.substr(0, e.find(':')), e.substr(e.find(':') + 2));
 
     std::set<std::string> listed;
     for (const ManifestEntry& m : entries) {
@@ -128,7 +129,7 @@ std::vector<Sprite> validate(const std::string& manifest, const fs::path& svg_di
 struct Item {
     std::string name;
     int frame = 0;
-    SDL_Surface* src = nullptr;   // ARGB8888
+    SDL_Surface* src = nullptr;          // ARGB8888
     int tx = 0, ty = 0, tw = 0, th = 0;  // trimmed ink box in the sub-image
     int w = 0, h = 0;                    // packed size: ink box plus a 1 px transparent rim
     int page = -1, x = 0, y = 0;
@@ -148,7 +149,8 @@ void trim(Item& it) {
     SDL_Surface* s = it.src;
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if (row[x] >> 24) {
                 x0 = std::min(x0, x);

@@ -15,7 +15,8 @@ std::string tool() {
     return std::filesystem::path(ZORBLING_BIN).parent_path().string() + "/zr_spritepack";
 }
 
-std::string svg(int w, int h, const std::string& body = "<rect x='2' y='2' width='4' height='4'/>") {
+std::string svg(int w, int h,
+                const std::string& body = "<rect x='2' y='2' width='4' height='4'/>") {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
            std::to_string(h) + "' viewBox='0 0 " + std::to_string(w) + " " + std::to_string(h) +
            "'>" + body + "</svg>\n";
@@ -67,8 +68,7 @@ TEST(ArtPipeline, FaultsStopTheBuildWithFileAndReason) {
          "origin must be two numbers"},
         {"concave poly",
          [](auto& d) {
-             zt::write_file(d.file("sprites.txt"),
-                            "spr_bola 1 0 0 poly 0 0 10 0 5 2 10 10 0 10\n");
+             zt::write_file(d.file("sprites.txt"), "spr_bola 1 0 0 poly 0 0 10 0 5 2 10 10 0 10\n");
          },
          "poly must be convex"},
         {"unknown shape",
@@ -95,9 +95,7 @@ TEST(ArtPipeline, FaultsStopTheBuildWithFileAndReason) {
         {"unlisted SVG", [](auto& d) { zt::write_file(d.file("spr_bolaa.svg"), svg(4, 4)); },
          "spr_bolaa.svg: error: not a sub-image of any sprite"},
         {"one frame named as many",
-         [](auto& d) {
-             std::filesystem::rename(d.file("spr_bola.svg"), d.file("spr_bola_0.svg"));
-         },
+         [](auto& d) { std::filesystem::rename(d.file("spr_bola.svg"), d.file("spr_bola_0.svg")); },
          "spr_bola: missing"},
         {"listed twice",
          [](auto& d) {
@@ -124,19 +122,20 @@ TEST(ArtPipeline, PackTrimsSubImagesAndWritesMetadata) {
                    svg(20, 10, "<rect x='5' y='2' width='10' height='6' fill='#ff0000'/>"));
     zt::write_file(src.file("spr_tira_1.svg"), svg(20, 10, ""));
     for (const char* f : {"spr_tira_0", "spr_tira_1"}) {
-        const std::string cmd = std::string("rsvg-convert -o ") + src.file(f) + ".png " +
-                                src.file(f) + ".svg";
+        const std::string cmd =
+            std::string("rsvg-convert -o ") + src.file(f) + ".png " + src.file(f) + ".svg";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     std::string log;
-    ASSERT_EQ(run("pack games/game99 " + src.file("sprites.txt") + " " + src.path + " " +
-                      src.path + " " + out.path,
+    ASSERT_EQ(run("pack games/game99 " + src.file("sprites.txt") + " " + src.path + " " + src.path +
+                      " " + out.path,
                   &log),
               0)
         << log;
     zr::art::AtlasIndex idx;
     std::string err;
-    ASSERT_TRUE(zr::art::parse_atlas(zt::read_file(out.file("atlas/games_game99.atlas")), idx, err));
+    ASSERT_TRUE(
+        zr::art::parse_atlas(zt::read_file(out.file("atlas/games_game99.atlas")), idx, err));
     ASSERT_EQ(idx.pages.size(), 1u);
     EXPECT_EQ(idx.pages[0].file, "games_game99_0.png");
     ASSERT_EQ(idx.frames.size(), 2u);

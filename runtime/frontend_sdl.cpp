@@ -1,0 +1,313 @@
+#include "runtime/frontend_sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "runtime/audio.h"
+#include "runtime/input_map.h"
+#include "runtime/render_sdl.h"
+#include "runtime/runtime.h"
+#include "runtime/storage.h"
+
+namespace zr {
+
+namespace {
+
+constexpr int kCanvasW = 1280, kCanvasH = 720;
+
+// ---- headless screenshots ------------------------------------------------------------
+
+// Draws only the frame to be saved, with the software renderer onto a surface
+// (byte-for-byte the same on every machine).
+class ShotFrontend : public Frontend {
+public:
+    ShotFrontend(Runtime& rt, long shot_frame) : rt_(rt), shot_frame_(shot_frame) {
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    }
+    ~ShotFrontend() override {
+        rt_.set_renderer(nullptr);
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return renderer_ != nullptr; }
+
+    void poll(Runtime& rt) override {
+        rt.set_renderer(rt.frame() == shot_frame_ ? renderer_.get() : nullptr);
+    }
+    void present(Runtime&) override {}
+    bool screenshot(const std::string& path) override {
+        return IMG_SavePNG(surface_, path.c_str()) == 0;
+    }
+    void pace(int) override {}
+
+private:
+    Runtime& rt_;
+    long shot_frame_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// ---- the window -------------------------------------------------------------------------
+
+class WindowFrontend : public Frontend {
+public:
+    WindowFrontend(Runtime& rt) : rt_(rt) {}
+
+    bool open(bool fullscreen, std::string& err) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            err = std::string("cannot start the video: ") + SDL_GetError();
+            return false;
+        }
+        video_ = true;
+        controllers_ok_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+
+        // 1280 x 720, or the largest 16:9 that fits the desktop.
+        int w = kCanvasW, h = kCanvasH;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            const double k =
+                std::min({1.0, usable.w * 0.95 / kCanvasW, usable.h * 0.92 / kCanvasH});
+            w = static_cast<int>(kCanvasW * k);
+            h = static_cast<int>(kCanvasH * k);
+        }
+        fullscreen_ = fullscreen;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        win_ = SDL_CreateWindow("Zorbling", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                flags);
+        if (!win_) {
+            err = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(win_, 320, 180);
+        sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl_) sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdl_) sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl_) {
+            err = std::string("cannot create a renderer: ") + SDL_GetError();
+            return false;
+        }
+        renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        update_view();
+        rt_.set_renderer(renderer_.get());
+        next_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    ~WindowFrontend() override {
+        rt_.set_renderer(nullptr);
+        renderer_.reset();
+        for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (win_) SDL_DestroyWindow(win_);
+        if (controllers_ok_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    void poll(Runtime& rt) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(rt, e);
+        // Minimised (or sent to the background): the game waits, silent.
+        while (minimised_ && !rt.quit_requested()) {
+            if (SDL_WaitEventTimeout(&e, 250)) handle(rt, e);
+        }
+    }
+
+    void present(Runtime&) override { SDL_RenderPresent(sdl_); }
+
+    bool screenshot(const std::string& path) override {
+        SDL_Rect vp;
+        SDL_RenderGetViewport(sdl_, &vp);
+        const float k = scale_;
+        const int pw = std::max(1, static_cast<int>(std::lround(vp.w * k)));
+        const int ph = std::max(1, static_cast<int>(std::lround(vp.h * k)));
+        SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!full) return false;
+        bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, full->pixels,
+                                       full->pitch) == 0;
+        SDL_Surface* out = full;
+        if (ok && (pw != kCanvasW || ph != kCanvasH)) {
+            out =
+                SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+            ok = out && SDL_BlitScaled(full, nullptr, out, nullptr) == 0;
+        }
+        ok = ok && IMG_SavePNG(out, path.c_str()) == 0;
+        if (out != full && out) SDL_FreeSurface(out);
+        SDL_FreeSurface(full);
+        return ok;
+    }
+
+    // Sleeps until the next frame is due. Far behind (a stall, a debugger),
+    // the schedule starts again from now instead of running a burst.
+    void pace(int fps) override {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 period = freq / static_cast<Uint64>(std::max(1, fps));
+        next_ += period;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now > next_ + 4 * period) {
+            next_ = now;
+            return;
+        }
+        if (now >= next_) return;
+        const Uint64 wait_ms = (next_ - now) * 1000 / freq;
+        if (wait_ms > 0) SDL_Delay(static_cast<Uint32>(wait_ms));
+    }
+
+private:
+    void handle(Runtime& rt, const SDL_Event& e) {
+        actions_.clear();
+        switch (e.type) {
+            case SDL_QUIT:
+                if (!rt.quit_requested()) rt.end_game();
+                return;
+            case SDL_APP_WILLENTERBACKGROUND:
+                set_minimised(rt, true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                set_minimised(rt, false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        update_view();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        set_minimised(rt, true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        set_minimised(rt, false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                    const SDL_JoystickID id =
+                        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+                    if (controllers_.count(id))
+                        SDL_GameControllerClose(c);  // already open
+                    else
+                        controllers_[id] = c;
+                    mapper_.controller_added(id);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED: {
+                const SDL_JoystickID id = e.cdevice.which;
+                mapper_.controller_removed(id, actions_);
+                if (auto it = controllers_.find(id); it != controllers_.end()) {
+                    SDL_GameControllerClose(it->second);
+                    controllers_.erase(it);
+                }
+                // A controller still connected without a side takes the free one.
+                for (auto& [cid, c] : controllers_) mapper_.controller_added(cid);
+                break;
+            }
+            default:
+                break;
+        }
+        mapper_.map(e, view_, actions_);
+        for (const InputAction& a : actions_) {
+            if (a.kind == InputAction::ToggleFullscreen)
+                toggle_fullscreen();
+            else
+                InputMapper::apply(rt, a);
+        }
+    }
+
+    void set_minimised(Runtime& rt, bool m) {
+        if (m == minimised_) return;
+        minimised_ = m;
+        if (AudioDevice* a = rt.audio_device()) a->pause_all(m);
+        if (!m) next_ = SDL_GetPerformanceCounter();  // no catching up after the pause
+    }
+
+    void toggle_fullscreen() {
+        fullscreen_ = !fullscreen_;
+        SDL_SetWindowFullscreen(win_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        remember_fullscreen(fullscreen_);
+        update_view();
+    }
+
+    // The canvas letterboxed in the window: the viewport in output pixels
+    // (hi-DPI aware) and the scale from canvas to output pixels.
+    void update_view() {
+        int ww = kCanvasW, wh = kCanvasH, ow = kCanvasW, oh = kCanvasH;
+        SDL_GetWindowSize(win_, &ww, &wh);
+        if (SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0) ow = ww, oh = wh;
+        view_ = CanvasView::letterbox(ww, wh);
+        const CanvasView px = CanvasView::letterbox(ow, oh);
+        scale_ = static_cast<float>(px.w / kCanvasW);
+        SDL_RenderSetScale(sdl_, 1, 1);
+        const SDL_Rect vp{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+                          static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h))};
+        SDL_RenderSetViewport(sdl_, &vp);
+        SDL_RenderSetScale(sdl_, scale_, scale_);
+        renderer_->set_output_scale(scale_);
+    }
+
+    Runtime& rt_;
+    bool video_ = false, controllers_ok_ = false;
+    SDL_Window* win_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    CanvasView view_;
+    float scale_ = 1;
+    bool fullscreen_ = false, minimised_ = false;
+    InputMapper mapper_;
+    std::vector<InputAction> actions_;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    Uint64 next_ = 0;
+};
+
+}  // namespace
+
+bool remembered_fullscreen() {
+    IniFile f("display.ini");
+    return f.read("display", "fullscreen", 0) != 0;
+}
+
+void remember_fullscreen(bool on) {
+    IniFile f("display.ini");
+    f.write("display", "fullscreen", on ? 1 : 0);
+    f.close();
+}
+
+std::unique_ptr<Frontend> make_sdl_frontend(const Options& o, Runtime& rt, std::string& err) {
+    if (o.headless) {
+        if (o.screenshot.empty()) return nullptr;
+        auto f = std::make_unique<ShotFrontend>(rt, o.shot_frame);
+        if (!f->ok()) {
+            err = std::string("cannot create the screenshot renderer: ") + SDL_GetError();
+            return nullptr;
+        }
+        return f;
+    }
+    auto w = std::make_unique<WindowFrontend>(rt);
+    if (!w->open(o.fullscreen.value_or(remembered_fullscreen()), err)) return nullptr;
+    return w;
+}
+
+void register_sdl_frontend() {
+    set_frontend_factory(&make_sdl_frontend);
+}
+
+}  // namespace zr

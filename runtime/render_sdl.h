@@ -1,0 +1,62 @@
+// The SDL renderer behind zr::Renderer: sprites from the build's atlas pages,
+// solid shapes and text, all batched into as few SDL_RenderGeometry calls as
+// the texture changes allow. Works on the accelerated renderer of the window
+// and on the software renderer of headless screenshots alike.
+//
+// Fonts: `font0` is Dosis ExtraBold at 64 px (big digits), `fnt_name` Lemonada
+// Bold at 32 px (labels); TextStyle::scale multiplies the size.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/render.h"
+
+namespace zr {
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws with `r` (not owned). Reads the atlas indexes of the build's
+    // assets; pages are loaded the first time one of their sprites is drawn.
+    explicit SdlRenderer(SDL_Renderer* r);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Output pixels per canvas pixel (hi-DPI windows): text is rendered at
+    // that resolution so it stays sharp.
+    void set_output_scale(double s);
+
+    void begin_frame(uint32_t clear_rgb) override;
+    void set_gui_layer(bool gui) override;
+    void sprite(const std::string& name, int sub, double x, double y, double xs, double ys,
+                double angle, uint32_t blend, double alpha) override;
+    void sprite_stretched(const std::string& name, int sub, double x, double y, double w, double h,
+                          uint32_t blend, double alpha) override;
+    void sprite_part(const std::string& name, int sub, double left, double top, double w, double h,
+                     double x, double y, double xs, double ys, uint32_t blend,
+                     double alpha) override;
+    void line(double x1, double y1, double x2, double y2, double width, uint32_t color,
+              double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, uint32_t color, double alpha,
+              bool outline) override;
+    void circle(double x, double y, double r, uint32_t color, double alpha, bool outline) override;
+    void text(const std::string& s, double x, double y, const TextStyle& st) override;
+    void end_frame() override;
+    Stats stats() const override { return last_stats_; }
+
+    // Size in canvas pixels of a text as it would be drawn (no drawing).
+    bool text_size(const std::string& s, const TextStyle& st, double& w, double& h);
+    // Atlas pages in video memory now.
+    int loaded_pages() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Stats last_stats_;
+};
+
+}  // namespace zr
