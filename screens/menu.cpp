@@ -12,6 +12,7 @@ namespace {
 // Side windows (x, picture offset): they stand at y 352, scaled 0.81.
 constexpr double kSideY = 352;
 constexpr double kSideScale = 0.81;
+constexpr double kSlide = 28;  // px a new picture slides in from
 
 // Reveal timers after the stop, left to right, then the start.
 constexpr int kRevealTimer[4] = {2, 3, 4, 5};
@@ -107,7 +108,9 @@ void obj_play_ozz::on_draw() {
                             0xFFFFFF, 0.35 + 0.45 * pulse);
     }
     zr::draw_sprite_ext("spr_play_sombra", 0, x + 6, y + 10, xscale, yscale, 0, 0xFFFFFF, 1);
-    draw_self();
+    // Dimmed once the spin has started: it takes no second press.
+    zr::draw_sprite_ext(sprite(), frame, x, y, xscale, yscale, 0, presionado ? 0xB8B8C8 : blend,
+                        alpha);
 }
 
 // ---- picture windows ------------------------------------------------------------------
@@ -115,14 +118,20 @@ void obj_play_ozz::on_draw() {
 void RouletteWindow::on_draw() {
     zr::draw_sprite_ext("spr_cuadro_sombra", 0, x + 6 * xscale, y + 10 * yscale, xscale, yscale, 0,
                         0xFFFFFF, 1);
-    draw_self();
+    zr::draw_sprite_ext(sprite(), frame, x + kSlide * slide * xscale, y, xscale, yscale, 0, blend,
+                        alpha);
     if (flash > 0) {
         zr::draw_sprite_ext("spr_cuadro_flash", 0, x, y, xscale * (1 + 0.12 * (1 - flash)),
                             yscale * (1 + 0.12 * (1 - flash)), 0, 0xFFFFFF, flash);
     }
 }
 
-void RouletteWindow::on_end_step() { flash = std::max(0.0, flash - 0.08); }
+void RouletteWindow::on_end_step() {
+    flash = std::max(0.0, flash - 0.08);
+    slide = std::max(0.0, slide - 0.34);
+    if (shown >= 0 && frame != shown) slide = 1;
+    shown = frame;
+}
 
 ZR_DEFINE(obj_cuadro3) {
     t.sprite = "spr_juegos";

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kBannerScale = 0.75;
+constexpr double kBannerScale = 0.55;
 constexpr double kThumbScale = 0.38;
 constexpr int kGridColumns = 11;
 constexpr double kGridLeft = 100, kGridTop = 196, kGridStep = 108, kGridRowStep = 112;
@@ -28,20 +28,21 @@ ZR_ROOM(room0_ozz) {
     r.place("obj_mascara_oro", 640, 352);
     r.place("obj_cuadro3", 640, 352);
     for (auto [x, y] : {std::pair{496.0, 208.0}, {784.0, 208.0}, {496.0, 496.0}, {784.0, 496.0},
-                        {640.0, 196.0}, {640.0, 508.0}, {372.0, 138.0}, {908.0, 138.0}})
+                        {640.0, 196.0}, {640.0, 508.0}, {386.0, 126.0}, {894.0, 126.0}})
         r.place("obj_creador_brillo", x, y);
     r.place("obj_play_ozz", 640, 614);
 
-    // Match totals, and the side buttons in the four corners.
-    r.place("obj_indicadorglobalrojo", 404, 614);
-    r.place("obj_inidicaorglobalazul", 876, 614);
-    r.place("obj_boton_salir", 64, 62);
-    r.place("obj_todos_ozz", 176, 62);
-    r.place("obj_boton_sonido", 1216, 62);
-    r.place("obj_boton_share", 64, 656);
-    r.place("obj_boton_face", 176, 656);
-    r.place("obj_0a0", 1104, 656);
-    r.place("obj_boton_rate", 1216, 656);
+    // Match totals beside the play button, clear of the rate prompt's answers.
+    r.place("obj_indicadorglobalrojo", 150, 628);
+    r.place("obj_inidicaorglobalazul", 1130, 628);
+    // Side buttons along the top, either side of the banner.
+    r.place("obj_boton_salir", 58, 62);
+    r.place("obj_todos_ozz", 166, 62);
+    r.place("obj_0a0", 274, 62);
+    r.place("obj_boton_share", 898, 62);
+    r.place("obj_boton_face", 1006, 62);
+    r.place("obj_boton_rate", 1114, 62);
+    r.place("obj_boton_sonido", 1222, 62);
 
     r.place("obj_control_conf_ozz", 0, 0);
 }

@@ -14,9 +14,9 @@
 
 namespace {
 
-// Depths: the panel lies over the frozen arena (and under the score display at
-// -999 and the confetti at -1005); the pictures and buttons lie over all that.
-constexpr double kPanelDepth = -998;
+// Depths: the panel lies over the frozen arena and its score display (-999),
+// under the confetti (-1005); the pictures and buttons lie over all that.
+constexpr double kPanelDepth = -1000;
 constexpr double kPartsDepth = -1010;
 constexpr double kSparkleDepth = -1020;
 

@@ -43,7 +43,8 @@ TEST(Overlay, SpawnsItsPartsAtTheirPlacesFrozenWithTheWinnersColour) {
     EXPECT_EQ(panel->xscale, 200);
     EXPECT_EQ(panel->yscale, 90);
     EXPECT_NEAR(panel->alpha, 0.7, 1e-9);
-    EXPECT_GT(panel->depth, -999) << "under the score display, over the arena";
+    EXPECT_LT(panel->depth, -999) << "over the arena and its score";
+    EXPECT_GT(panel->depth, -1005) << "under the confetti";
     EXPECT_EQ(sim.first("obj_win_grande")->frame, 1) << "blue won";
     EXPECT_EQ(sim.first("obj_winner_chico")->frame, 1);
     EXPECT_EQ(sim.first("obj_resultado_blue")->frame, 1);

@@ -220,7 +220,13 @@ TEST(Menu, EachEntryCountsAVisitAndShowsTheShower) {
 
 TEST(Menu, TheAllGamesRoomOpensTheTappedGame) {
     ScreensSim sim;
-    sim.enter("room1_ozz");
+    sim.enter("room0_ozz");
+    sim.tap_now(zt::kAllGames);
+    ASSERT_EQ(sim.rt.room(), "room1_ozz");
+    sim.tap_now({58, 62});  // back
+    ASSERT_EQ(sim.rt.room(), "room0_ozz");
+    sim.tap_now(zt::kAllGames);
+    ASSERT_EQ(sim.rt.room(), "room1_ozz");
     // Game 17: column 5, row 1 of the grid.
     sim.tap_now({100 + 5 * 108.0, 196 + 112.0});
     EXPECT_EQ(sim.g("jue"), 17);

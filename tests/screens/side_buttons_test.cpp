@@ -49,6 +49,8 @@ TEST(RatePrompt, EachAnswerLeavesTheCounterAsTheTableSays) {
         }
         for (const char* t : {"obj_cartel_rate", "obj_fondo_rate", "obj_sirate", "obj_norate"})
             EXPECT_EQ(sim.count(t), 0) << t << " closes with the prompt";
+        EXPECT_EQ(sim.count("obj_reset"), 0) << "no menu button lies under the answers";
+        EXPECT_EQ(sim.rt.room(), "room0_ozz");
     }
 }
 
