@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/effects.h"
 #include "runtime/entity.h"
+#include "runtime/particles.h"
 #include "runtime/physics.h"
 #include "runtime/platform.h"
 #include "runtime/render.h"

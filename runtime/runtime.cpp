@@ -7,6 +7,8 @@
 
 #include "runtime/assets.h"
 #include "runtime/audio.h"
+#include "runtime/effects.h"
+#include "runtime/particles.h"
 #include "runtime/physics.h"
 #include "runtime/platform.h"
 #include "runtime/render.h"
@@ -64,6 +66,8 @@ Runtime::Runtime() {
     load_assets_once();
     TypeRegistry::get().finalize_all();
     physics_ = std::make_unique<Physics>(*this);
+    particles_ = std::make_unique<ParticleWorld>();
+    effects_ = std::make_unique<EffectList>();
     platform_ = std::make_unique<NullPlatform>();
     seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
@@ -136,6 +140,9 @@ void Runtime::enter_room(const std::string& name, bool restart) {
     if (!def) return;
 
     if (!room_name_.empty()) for_each_live(order_, [](Entity& e) { e.on_room_end(); });
+    // Particles still flying and effects still playing vanish with the room.
+    particles_->clear_systems();
+    effects_->clear();
 
     // Non-persistent entities end with the room (no destruction handler).
     for (Entity* e : std::vector<Entity*>(order_)) {
@@ -618,8 +625,14 @@ void Runtime::run_draw() {
                                         0xFFFFFF, 1);
     }
     drawing_gui_ = false;
-    for (Entity* e : by_depth)
+    // Particle systems are drawn among the entities by depth; effects above them all.
+    particles_->begin_draw(renderer_);
+    for (Entity* e : by_depth) {
+        particles_->draw_deeper_than(e->depth);
         if (e->alive_) e->on_draw();
+    }
+    particles_->end_draw();
+    if (renderer_) effects_->draw(*renderer_);
     drawing_gui_ = true;
     if (renderer_) renderer_->set_gui_layer(true);
     for (Entity* e : by_depth)
@@ -642,6 +655,8 @@ void Runtime::run_frame() {
     run_outside();
     for_each_live(order_, [](Entity& e) { e.on_end_step(); });
     run_animation();
+    particles_->update();
+    effects_->update();
     const auto t_draw = std::chrono::steady_clock::now();
     run_draw();
     const auto t_after = std::chrono::steady_clock::now();

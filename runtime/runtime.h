@@ -20,6 +20,8 @@ namespace zr {
 
 class Physics;
 class Renderer;
+class ParticleWorld;
+class EffectList;
 class AudioDevice;
 class PlatformServices;
 
@@ -173,6 +175,10 @@ public:
     void log_platform_call(const std::string& call, std::vector<std::string> args = {});
     const std::vector<PlatformCall>& platform_calls() const { return platform_log_; }
 
+    // ---- particles and screen effects (moved every frame, gone at room end) --------
+    ParticleWorld& particles() { return *particles_; }
+    EffectList& effects() { return *effects_; }
+
     // ---- drawing -------------------------------------------------------------------
     void set_renderer(Renderer* r) { renderer_ = r; }
     Renderer* renderer() const { return renderer_; }
@@ -248,6 +254,8 @@ private:
     double ptr_x_ = 0, ptr_y_ = 0;
 
     std::unique_ptr<Physics> physics_;
+    std::unique_ptr<ParticleWorld> particles_;
+    std::unique_ptr<EffectList> effects_;
     Camera camera_;
 
     struct Playing {
