@@ -182,7 +182,7 @@ void obj_play_policy::on_draw() {
     const bool on = frame >= 0.5;
     zr::TextStyle st = label(0.95 * xscale, on ? kInk : 0x8A85A0);
     zr::draw_text(texts().play, x + 22 * xscale, y - 2, st);
-    if (!on) zr::draw_text(texts().hint, x, y + 66, label(0.5, kSoft));
+    if (!on) zr::draw_text(texts().hint, x, y + 62, label(0.5, kSoft));
 }
 
 // ---- next-room button ---------------------------------------------------------------------------
@@ -213,6 +213,6 @@ ZR_ROOM(room_privacypol) {
     r.physics.enabled = false;
     r.place("obj_texto_pol", 640, 96);
     r.place("obj_terminos", 640, 400);
-    r.place("obj_checkbox", 300, 486);
-    r.place("obj_play_policy", 640, 580);
+    r.place("obj_checkbox", 356, 486);
+    r.place("obj_play_policy", 640, 568);
 }
