@@ -60,27 +60,54 @@ double score(int player, int game) {
 
 bool condition_holds(const Card& c) {
     switch (c.when) {
-        case When::Always: return true;
-        case When::AtNil: return score(1, c.game) == 0 && score(2, c.game) == 0;
-        case When::NoPoint: return score(1, c.game) < 1 && score(2, c.game) < 1;
+        case When::Always:
+            return true;
+        case When::AtNil:
+            return score(1, c.game) == 0 && score(2, c.game) == 0;
+        case When::NoPoint:
+            return score(1, c.game) < 1 && score(2, c.game) < 1;
     }
     return false;
 }
 
 }  // namespace
 
-ZR_DEFINE(obj_cartelduelo) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelhombrevela) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelchocones) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelduelo_new) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelduelo26) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelglobos) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelrockets) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelbotes) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelbox) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelninjas) { t.depth = -1001; }
-ZR_DEFINE(obj_carteljirafa41) { t.depth = -1001; }
-ZR_DEFINE(obj_cartelgangsters) { t.depth = -1001; }
+ZR_DEFINE(obj_cartelduelo) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelhombrevela) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelchocones) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelduelo_new) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelduelo26) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelglobos) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelrockets) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelbotes) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelbox) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelninjas) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_carteljirafa41) {
+    t.depth = -1001;
+}
+ZR_DEFINE(obj_cartelgangsters) {
+    t.depth = -1001;
+}
 
 void InstructionCard::on_create() {
     const Card* c = card_for(game);
@@ -112,7 +139,9 @@ void InstructionCard::on_step() {
     if (alpha <= 0) destroy();
 }
 
-void InstructionCard::on_draw_gui() { draw_self(); }
+void InstructionCard::on_draw_gui() {
+    draw_self();
+}
 
 InstructionCard* screens::show_card(int game) {
     const Card* c = card_for(game);

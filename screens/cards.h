@@ -20,10 +20,10 @@ struct InstructionCard : zr::Entity {
     void on_draw_gui() override;
 };
 
-#define SCREENS_CARD_TYPE(NAME, GAME)          \
-    struct NAME : InstructionCard {            \
-        ZR_ENTITY(NAME, InstructionCard)       \
-        NAME() { game = GAME; }                \
+#define SCREENS_CARD_TYPE(NAME, GAME)    \
+    struct NAME : InstructionCard {      \
+        ZR_ENTITY(NAME, InstructionCard) \
+        NAME() { game = GAME; }          \
     }
 
 SCREENS_CARD_TYPE(obj_cartelduelo, 10);

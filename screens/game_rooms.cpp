@@ -8,17 +8,29 @@ namespace {
 
 int variant_count(int game) {
     switch (game) {
-        case 13: case 14: case 15: case 25: case 26: case 27: return 6;
-        case 16: return 2;
-        case 34: return 7;
-        case 40: return 3;
-        default: return 1;
+        case 13:
+        case 14:
+        case 15:
+        case 25:
+        case 26:
+        case 27:
+            return 6;
+        case 16:
+            return 2;
+        case 34:
+            return 7;
+        case 40:
+            return 3;
+        default:
+            return 1;
     }
 }
 
 }  // namespace
 
-int next_game(int game) { return game >= kGames ? 1 : game + 1; }
+int next_game(int game) {
+    return game >= kGames ? 1 : game + 1;
+}
 
 std::vector<std::string> game_rooms(int game) {
     if (game < 1 || game > kGames) return {};

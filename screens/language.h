@@ -6,6 +6,8 @@
 
 namespace screens {
 
-inline bool spanish() { return zr::global("idioma") == "es"; }
+inline bool spanish() {
+    return zr::global("idioma") == "es";
+}
 
 }  // namespace screens

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "kit/shared.h"
 #include "screens/game_rooms.h"
 #include "screens/rate_prompt.h"
-#include "kit/shared.h"
 
 namespace {
 
@@ -19,13 +19,19 @@ constexpr int kRevealTimer[4] = {2, 3, 4, 5};
 constexpr int kRevealFrames[4] = {30, 50, 70, 90};
 constexpr int kStartFrames = 120;
 
-int jue() { return zr::global("jue").as_int(); }
+int jue() {
+    return zr::global("jue").as_int();
+}
 
-bool prompt_open() { return zr::exists<obj_cartel_rate>(); }
+bool prompt_open() {
+    return zr::exists<obj_cartel_rate>();
+}
 
 }  // namespace
 
-int picture_of(int n) { return ((n % screens::kGames) + screens::kGames) % screens::kGames; }
+int picture_of(int n) {
+    return ((n % screens::kGames) + screens::kGames) % screens::kGames;
+}
 
 // ---- play button -----------------------------------------------------------------
 
@@ -73,11 +79,20 @@ void obj_play_ozz::on_timer(int n) {
     obj_cuadro3* centre = zr::first<obj_cuadro3>();
     SideWindow* side = nullptr;
     switch (n) {
-        case 2: side = zr::first<obj_cuadro1>(); break;
-        case 3: side = zr::first<obj_cuadro2>(); break;
-        case 4: side = zr::first<obj_cuadro4>(); break;
-        case 5: side = zr::first<obj_cuadro5>(); break;
-        default: return;
+        case 2:
+            side = zr::first<obj_cuadro1>();
+            break;
+        case 3:
+            side = zr::first<obj_cuadro2>();
+            break;
+        case 4:
+            side = zr::first<obj_cuadro4>();
+            break;
+        case 5:
+            side = zr::first<obj_cuadro5>();
+            break;
+        default:
+            return;
     }
     if (!side || !centre) return;
     side->reveal(static_cast<int>(centre->frame));
@@ -157,9 +172,13 @@ void obj_cuadro3::on_create() {
     }
 }
 
-void obj_cuadro3::on_step() { frame = picture_of(jue() - 1); }
+void obj_cuadro3::on_step() {
+    frame = picture_of(jue() - 1);
+}
 
-void SideWindow::follow() { frame = picture_of(jue() - 1 + offset); }
+void SideWindow::follow() {
+    frame = picture_of(jue() - 1 + offset);
+}
 
 void SideWindow::on_step() {
     if (desactivar == 0) follow();
@@ -171,11 +190,11 @@ void SideWindow::reveal(int picture) {
     flash = 1;
 }
 
-#define ZR_SIDE_WINDOW(NAME)    \
-    ZR_DEFINE(NAME) {           \
+#define ZR_SIDE_WINDOW(NAME)     \
+    ZR_DEFINE(NAME) {            \
         t.sprite = "spr_juegos"; \
-        t.anim_speed = 0;       \
-        t.depth = -10;          \
+        t.anim_speed = 0;        \
+        t.depth = -10;           \
     }
 ZR_SIDE_WINDOW(obj_cuadro1)
 ZR_SIDE_WINDOW(obj_cuadro2)

@@ -30,9 +30,9 @@ int picture_of(int n);
 // What every picture window shares: the picture sprite, a pop flash when a
 // side window is turned to the chosen game.
 struct RouletteWindow : zr::Entity {
-    double flash = 0;        // pop flash, 1 -> 0
-    double slide = 0;        // the picture slides in from the right when it changes
-    double shown = -1;       // the picture of the last frame
+    double flash = 0;   // pop flash, 1 -> 0
+    double slide = 0;   // the picture slides in from the right when it changes
+    double shown = -1;  // the picture of the last frame
     void on_end_step() override;
     void on_draw() override;
 };

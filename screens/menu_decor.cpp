@@ -22,9 +22,13 @@ ZR_DEFINE(obj_mascara_oro) {
 
 // ---- sparkles ---------------------------------------------------------------------------
 
-ZR_DEFINE(obj_creador_brillo) { t.visible = false; }
+ZR_DEFINE(obj_creador_brillo) {
+    t.visible = false;
+}
 
-void obj_creador_brillo::on_create() { set_timer(0, zr::random_range(50, 400)); }
+void obj_creador_brillo::on_create() {
+    set_timer(0, zr::random_range(50, 400));
+}
 
 void obj_creador_brillo::on_timer(int n) {
     if (n != 0) return;
@@ -49,7 +53,9 @@ void obj_brillar::on_step() {
 
 // ---- confetti shower ---------------------------------------------------------------------------
 
-ZR_DEFINE(obj_control_conf_ozz) { t.visible = false; }
+ZR_DEFINE(obj_control_conf_ozz) {
+    t.visible = false;
+}
 
 void obj_control_conf_ozz::on_create() {
     for (int i = 0; i < kFirstWave; ++i)
@@ -88,7 +94,8 @@ void obj_part_ozz::on_step() {
     if (alpha <= 0) destroy();
 }
 
-// ---- title ---------------------------------------------------------------------------------------
+// ---- title
+// ---------------------------------------------------------------------------------------
 
 ZR_DEFINE(obj_titulo_ozz) {
     t.sprite = "spr_logo_ozz";
@@ -103,7 +110,8 @@ void obj_titulo_ozz::on_draw() {
                         alpha);
 }
 
-// ---- ad banner -------------------------------------------------------------------------------------
+// ---- ad banner
+// -------------------------------------------------------------------------------------
 
 ZR_DEFINE(obj_banner) {
     t.sprite = "spr_banner";

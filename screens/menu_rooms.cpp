@@ -1,9 +1,9 @@
 // The two menu rooms: the roulette, and the grid of all games.
 #include "screens/menu_rooms.h"
 
+#include "kit/shared.h"
 #include "screens/game_rooms.h"
 #include "screens/menu.h"
-#include "kit/shared.h"
 
 namespace {
 
@@ -27,8 +27,14 @@ ZR_ROOM(room0_ozz) {
     // The roulette: the centre window spawns the four side windows.
     r.place("obj_mascara_oro", 640, 352);
     r.place("obj_cuadro3", 640, 352);
-    for (auto [x, y] : {std::pair{496.0, 208.0}, {784.0, 208.0}, {496.0, 496.0}, {784.0, 496.0},
-                        {640.0, 196.0}, {640.0, 508.0}, {386.0, 126.0}, {894.0, 126.0}})
+    for (auto [x, y] : {std::pair{496.0, 208.0},
+                        {784.0, 208.0},
+                        {496.0, 496.0},
+                        {784.0, 496.0},
+                        {640.0, 196.0},
+                        {640.0, 508.0},
+                        {386.0, 126.0},
+                        {894.0, 126.0}})
         r.place("obj_creador_brillo", x, y);
     r.place("obj_play_ozz", 640, 614);
 
@@ -71,7 +77,9 @@ ZR_DEFINE(obj_miniatura_ozz) {
     t.depth = -10;
 }
 
-void obj_miniatura_ozz::on_create() { frame = picture_of(juego - 1); }
+void obj_miniatura_ozz::on_create() {
+    frame = picture_of(juego - 1);
+}
 
 void obj_miniatura_ozz::on_pointer_pressed() {
     if (elegido) return;
@@ -79,7 +87,9 @@ void obj_miniatura_ozz::on_pointer_pressed() {
     kit::sfx("snd_click");
 }
 
-void obj_miniatura_ozz::on_pointer_left() { xscale = yscale = kThumbScale; }
+void obj_miniatura_ozz::on_pointer_left() {
+    xscale = yscale = kThumbScale;
+}
 
 void obj_miniatura_ozz::on_pointer_released() {
     xscale = yscale = kThumbScale;
@@ -95,7 +105,8 @@ void obj_miniatura_ozz::on_draw() {
     draw_self();
 }
 
-// ---- the way in ----------------------------------------------------------------------------------
+// ---- the way in
+// ----------------------------------------------------------------------------------
 
 ZR_DEFINE(obj_todos_ozz) {
     t.sprite = "spr_iconos_ozz";
@@ -107,7 +118,8 @@ void obj_todos_ozz::on_create() {
     frame = 8;
 }
 
-// ---- back button ---------------------------------------------------------------------------------
+// ---- back button
+// ---------------------------------------------------------------------------------
 
 ZR_DEFINE(obj_volver_ozz) {
     t.sprite = "spr_iconos_ozz";
@@ -124,7 +136,9 @@ void obj_volver_ozz::on_pointer_pressed() {
     kit::sfx("snd_click");
 }
 
-void obj_volver_ozz::on_pointer_left() { xscale = yscale = 1; }
+void obj_volver_ozz::on_pointer_left() {
+    xscale = yscale = 1;
+}
 
 void obj_volver_ozz::on_pointer_released() {
     xscale = yscale = 1;

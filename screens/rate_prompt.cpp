@@ -1,8 +1,8 @@
 #include "screens/rate_prompt.h"
 
+#include "kit/shared.h"
 #include "screens/language.h"
 #include "screens/links.h"
-#include "kit/shared.h"
 
 namespace {
 
@@ -13,8 +13,12 @@ enum Estado { kFirstQuestion = 0, kSecondQuestion = 1, kClosing = 2 };
 constexpr int kNeverAgain = 22;
 constexpr int kAskLater = -50;
 
-zr::Value& estadorate() { return zr::global("estadorate"); }
-bool closing() { return estadorate().as_int() == kClosing; }
+zr::Value& estadorate() {
+    return zr::global("estadorate");
+}
+bool closing() {
+    return estadorate().as_int() == kClosing;
+}
 
 }  // namespace
 
@@ -78,7 +82,9 @@ void obj_sirate::on_pointer_pressed() {
     xscale = 0.9;
 }
 
-void obj_sirate::on_pointer_left() { xscale = 1; }
+void obj_sirate::on_pointer_left() {
+    xscale = 1;
+}
 
 void obj_sirate::on_pointer_released() {
     const int e = estadorate().as_int();
@@ -109,7 +115,9 @@ void obj_norate::on_pointer_pressed() {
 }
 
 // A finger sliding off lets the button spring back, as the yes button does.
-void obj_norate::on_pointer_left() { xscale = 1; }
+void obj_norate::on_pointer_left() {
+    xscale = 1;
+}
 
 void obj_norate::on_pointer_released() {
     const int e = estadorate().as_int();

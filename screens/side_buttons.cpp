@@ -3,23 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/shared.h"
 #include "screens/language.h"
 #include "screens/links.h"
-#include "shell/build_settings.h"
 #include "screens/rate_prompt.h"
-#include "kit/shared.h"
+#include "shell/build_settings.h"
 #include "shell/settings.h"
 
 namespace {
 
 // Frames of the icon sprite.
-enum Icon { kExit = 0, kResetTotals = 1, kShare = 2, kShare2 = 3, kSoundOn = 4, kSoundOff = 5,
-            kRate = 6 };
+enum Icon {
+    kExit = 0,
+    kResetTotals = 1,
+    kShare = 2,
+    kShare2 = 3,
+    kSoundOn = 4,
+    kSoundOff = 5,
+    kRate = 6
+};
 
 constexpr int kConfirmFrames = 60;  // the confirm button's life
 constexpr int kNoteFrames = 150;    // the "copied" note's life
 
-bool prompt_open() { return zr::exists<obj_cartel_rate>(); }
+bool prompt_open() {
+    return zr::exists<obj_cartel_rate>();
+}
 
 void show_icon(zr::Entity& e, int frame) {
     e.anim_speed = 0;
@@ -93,7 +102,9 @@ ZR_DEFINE(obj_boton_face) {
     t.depth = -30;
 }
 
-void ShareButton::on_create() { show_icon(*this, icon); }
+void ShareButton::on_create() {
+    show_icon(*this, icon);
+}
 
 void ShareButton::released() {
     kit::sfx("snd_select");
@@ -114,7 +125,9 @@ ZR_DEFINE(obj_boton_rate) {
     t.depth = -30;
 }
 
-void obj_boton_rate::on_create() { show_icon(*this, kRate); }
+void obj_boton_rate::on_create() {
+    show_icon(*this, kRate);
+}
 
 void obj_boton_rate::released() {
     kit::sfx("snd_select");
@@ -126,9 +139,13 @@ ZR_DEFINE(obj_boton_salir) {
     t.depth = -30;
 }
 
-void obj_boton_salir::on_create() { show_icon(*this, kExit); }
+void obj_boton_salir::on_create() {
+    show_icon(*this, kExit);
+}
 
-void obj_boton_salir::pressed() { kit::sfx("snd_click"); }
+void obj_boton_salir::pressed() {
+    kit::sfx("snd_click");
+}
 
 void obj_boton_salir::released() {
     if (zr::room() == "room0_ozz") shell::save_all_settings();
@@ -142,7 +159,9 @@ ZR_DEFINE(obj_0a0) {
     t.depth = -30;
 }
 
-void obj_0a0::on_create() { show_icon(*this, kResetTotals); }
+void obj_0a0::on_create() {
+    show_icon(*this, kResetTotals);
+}
 
 void obj_0a0::pressed() {
     kit::sfx("snd_cualquiera");
@@ -169,15 +188,23 @@ ZR_DEFINE(obj_indicadorglobalrojo) {
     t.sprite = "spr_total_ozz";
     t.depth = -30;
 }
-void obj_indicadorglobalrojo::on_create() { show_icon(*this, 0); }
-double obj_indicadorglobalrojo::total() const { return zr::global("rojo").num(); }
+void obj_indicadorglobalrojo::on_create() {
+    show_icon(*this, 0);
+}
+double obj_indicadorglobalrojo::total() const {
+    return zr::global("rojo").num();
+}
 
 ZR_DEFINE(obj_inidicaorglobalazul) {
     t.sprite = "spr_total_ozz";
     t.depth = -30;
 }
-void obj_inidicaorglobalazul::on_create() { show_icon(*this, 1); }
-double obj_inidicaorglobalazul::total() const { return zr::global("azul").num(); }
+void obj_inidicaorglobalazul::on_create() {
+    show_icon(*this, 1);
+}
+double obj_inidicaorglobalazul::total() const {
+    return zr::global("azul").num();
+}
 
 // ---- confirm button --------------------------------------------------------------------------
 
@@ -187,7 +214,9 @@ ZR_DEFINE(obj_reset) {
     t.depth = -400;
 }
 
-void obj_reset::on_create() { set_timer(0, kConfirmFrames); }
+void obj_reset::on_create() {
+    set_timer(0, kConfirmFrames);
+}
 
 void obj_reset::on_timer(int n) {
     if (n == 0) destroy();
@@ -210,7 +239,9 @@ void obj_reset::on_draw() {
 
 // ---- the "copied" note --------------------------------------------------------------------------
 
-ZR_DEFINE(obj_aviso_ozz) { t.depth = -500; }
+ZR_DEFINE(obj_aviso_ozz) {
+    t.depth = -500;
+}
 
 void obj_aviso_ozz::on_step() {
     if (++vida >= kNoteFrames) destroy();

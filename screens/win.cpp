@@ -3,13 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "kit/confetti.h"
+#include "kit/shared.h"
 #include "screens/game_rooms.h"
 #include "screens/language.h"
 #include "screens/links.h"
 #include "shell/build_settings.h"
-#include "kit/shared.h"
-
-#include "kit/confetti.h"
 #include "shell/settings.h"
 
 namespace {
@@ -26,7 +25,9 @@ constexpr double kPanelAlpha = 0.7;
 constexpr double kSparkleChance = 0.25;
 
 // Timers count whole frames: 6 x (40 / 30) must give 8, not 7.
-double whole_frames(double f) { return std::floor(f + 1e-6); }
+double whole_frames(double f) {
+    return std::floor(f + 1e-6);
+}
 
 void freeze_every_animation() {
     for (zr::Entity* e : zr::rt().entities()) e->anim_speed = 0;
@@ -36,7 +37,9 @@ void freeze_every_animation() {
 
 // ---- the overlay --------------------------------------------------------------------------
 
-ZR_DEFINE(obj_win) { t.depth = kPartsDepth; }
+ZR_DEFINE(obj_win) {
+    t.depth = kPartsDepth;
+}
 
 void obj_win::on_create() {
     if (zr::sound_playing("snd_lluvia")) zr::stop_sound("snd_lluvia");
@@ -84,8 +87,12 @@ void obj_win::show_winner() {
 
 // The controller sets the winner after the spawn: the pictures follow it. The
 // end step also covers the frame of the spawn, before anything is drawn.
-void obj_win::on_step() { show_winner(); }
-void obj_win::on_end_step() { show_winner(); }
+void obj_win::on_step() {
+    show_winner();
+}
+void obj_win::on_end_step() {
+    show_winner();
+}
 
 void obj_win::on_timer(int n) {
     if (n == 1) {
@@ -162,10 +169,15 @@ void ResultTotal::on_draw() {
     st.font = "font0";
     zr::draw_text(std::to_string(static_cast<long>(total())), x, y + 10, st);
 }
-double obj_resultado_red::total() const { return zr::global("rojo").num(); }
-double obj_resultado_blue::total() const { return zr::global("azul").num(); }
+double obj_resultado_red::total() const {
+    return zr::global("rojo").num();
+}
+double obj_resultado_blue::total() const {
+    return zr::global("azul").num();
+}
 
-// ---- home, restart, next -------------------------------------------------------------------------
+// ---- home, restart, next
+// -------------------------------------------------------------------------
 
 ZR_DEFINE(obj_home) {
     t.sprite = "spr_home";
@@ -191,7 +203,9 @@ void OverlayButton::on_pointer_pressed() {
     kit::sfx("snd_click");
 }
 
-void OverlayButton::on_pointer_left() { xscale = yscale = 1; }
+void OverlayButton::on_pointer_left() {
+    xscale = yscale = 1;
+}
 
 void OverlayButton::on_pointer_released() {
     xscale = yscale = 1;
@@ -247,12 +261,17 @@ ZR_DEFINE(obj_promo_2) {
     t.depth = kPartsDepth;
 }
 
-const char* obj_promo_1::link() const { return screens::kPromoLink1; }
-const char* obj_promo_2::link() const { return screens::kPromoLink2; }
+const char* obj_promo_1::link() const {
+    return screens::kPromoLink1;
+}
+const char* obj_promo_2::link() const {
+    return screens::kPromoLink2;
+}
 
 void PromoButton::on_step() {
     if (zr::random(1) < kSparkleChance)
-        zr::spawn<obj_brillopromo>(x + zr::random_range(-120, 120), y + zr::random_range(-120, 120));
+        zr::spawn<obj_brillopromo>(x + zr::random_range(-120, 120),
+                                   y + zr::random_range(-120, 120));
 }
 
 void PromoButton::on_draw() {
@@ -260,7 +279,9 @@ void PromoButton::on_draw() {
     zr::draw_sprite("spr_ads", 0, x - 6, y - 110);
 }
 
-void PromoButton::released() { zr::open_link(link()); }
+void PromoButton::released() {
+    zr::open_link(link());
+}
 
 ZR_DEFINE(obj_brillopromo) {
     t.sprite = "spr_brillo_ozz";
@@ -268,7 +289,9 @@ ZR_DEFINE(obj_brillopromo) {
     t.depth = kSparkleDepth;
 }
 
-void obj_brillopromo::on_create() { xscale = yscale = zr::random_range(0.2, 1); }
+void obj_brillopromo::on_create() {
+    xscale = yscale = zr::random_range(0.2, 1);
+}
 
 void obj_brillopromo::on_step() {
     alpha -= 0.05;

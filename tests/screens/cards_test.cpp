@@ -1,8 +1,9 @@
 // The instruction cards: spawned the way the games' red buttons spawn them.
+#include "screens/cards.h"
+
 #include <string>
 
 #include "runtime/storage.h"
-#include "screens/cards.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {

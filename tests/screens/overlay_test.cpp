@@ -24,11 +24,11 @@ TEST(Overlay, SpawnsItsPartsAtTheirPlacesFrozenWithTheWinnersColour) {
         const char* type;
         double x, y;
     };
-    const Part parts[] = {{"obj_fondo_alpha", 640, 360}, {"obj_win_grande", 640, 192},
-                          {"obj_winner_chico", 640, 384}, {"obj_restart", 448, 576},
-                          {"obj_home", 640, 576},         {"obj_siguiente", 832, 576},
+    const Part parts[] = {{"obj_fondo_alpha", 640, 360},   {"obj_win_grande", 640, 192},
+                          {"obj_winner_chico", 640, 384},  {"obj_restart", 448, 576},
+                          {"obj_home", 640, 576},          {"obj_siguiente", 832, 576},
                           {"obj_resultado_red", 160, 576}, {"obj_resultado_blue", 1120, 576},
-                          {"obj_promo_1", 128, 256},      {"obj_promo_2", 1152, 256}};
+                          {"obj_promo_1", 128, 256},       {"obj_promo_2", 1152, 256}};
     for (const Part& p : parts) {
         zr::Entity* e = sim.first(p.type);
         ASSERT_NE(e, nullptr) << p.type;

@@ -11,7 +11,9 @@ namespace {
 using zt::kPlay;
 using zt::ScreensSim;
 
-int chosen_from(int start) { return (start - 1 + zt::kSpinTicks) % 44 + 1; }
+int chosen_from(int start) {
+    return (start - 1 + zt::kSpinTicks) % 44 + 1;
+}
 
 TEST(Roulette, ChosenGameDependsOnlyOnTheStartNumber) {
     struct Case {
