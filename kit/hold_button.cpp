@@ -24,16 +24,20 @@ ZR_DEFINE(obj_boton_base) {
     t.anim_speed = 0;
     t.depth = kit::kButtonDepth;
 }
-ZR_DEFINE(obj_boton_base1) { t.sprite = "spr_boton1"; }
-ZR_DEFINE(obj_boton_base2) { t.sprite = "spr_boton2"; }
+ZR_DEFINE(obj_boton_base1) {
+    t.sprite = "spr_boton1";
+}
+ZR_DEFINE(obj_boton_base2) {
+    t.sprite = "spr_boton2";
+}
 
 void obj_boton_base::on_create() {
     if (key_ != 0)
         *handle_ = zr::add_key_region(x - kit::kButtonRegionLeft, y - kit::kButtonRegionTop,
                                       kit::kButtonRegionW, kit::kButtonRegionH, key_);
     anim_speed = 0;
-    if (auto* s = zr::spawn<obj_sombraboton>(x + kit::kButtonPressOffset,
-                                             y + kit::kButtonPressOffset)) {
+    if (auto* s =
+            zr::spawn<obj_sombraboton>(x + kit::kButtonPressOffset, y + kit::kButtonPressOffset)) {
         s->depth = depth + 1;  // the button sits above it at rest, covers it when pressed
         s->capa_gui = gui_until_win ? 1 : 0;
     }
@@ -81,9 +85,13 @@ void obj_boton_base::on_room_end() {
     on_button_room_end();
 }
 
-void obj_boton_base::on_destroy() { zr::remove_key_region(*handle_); }
+void obj_boton_base::on_destroy() {
+    zr::remove_key_region(*handle_);
+}
 
-bool obj_boton_base::drawn_in_gui() const { return gui_until_win && !kit::win_shown(); }
+bool obj_boton_base::drawn_in_gui() const {
+    return gui_until_win && !kit::win_shown();
+}
 
 void obj_boton_base::on_draw() {
     if (!drawn_in_gui()) draw_self();

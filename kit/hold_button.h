@@ -100,7 +100,7 @@ struct obj_boton_base : zr::Entity {
     void on_draw() override;
     void on_draw_gui() override;
 
-    bool drawn_in_gui() const;  // now, in the GUI layer rather than the room's
+    bool drawn_in_gui() const;               // now, in the GUI layer rather than the room's
     int region() const { return *handle_; }  // the key region (vk1 or vk2)
 
 protected:

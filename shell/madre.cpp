@@ -26,7 +26,7 @@ struct RoomRate {
 };
 // Every other room keeps the rate in force when it is entered.
 constexpr RoomRate kRoomRates[] = {
-    {"room_prev_pol", 30}, {"room0_ozz", 60},   {"room_juego3", 30},
+    {"room_prev_pol", 30}, {"room0_ozz", 60},    {"room_juego3", 30},
     {"room_juego12", 40},  {"room_juego33", 60}, {"room_juego34", 30},
 };
 
@@ -65,11 +65,18 @@ int shell::game_of_room(const std::string& room) {
 shell::ScoreLayer shell::score_layer(const std::string& room) {
     const int g = game_of_room(room);
     switch (g) {
-        case 0: return ScoreLayer::None;
-        case 37: case 38: case 42: case 43: case 44:
+        case 0:
+            return ScoreLayer::None;
+        case 37:
+        case 38:
+        case 42:
+        case 43:
+        case 44:
             return room == "room_juego" + std::to_string(g) ? ScoreLayer::Gui : ScoreLayer::None;
-        case 40: return ScoreLayer::Gui;
-        default: return ScoreLayer::Room;
+        case 40:
+            return ScoreLayer::Gui;
+        default:
+            return ScoreLayer::Room;
     }
 }
 
@@ -85,7 +92,9 @@ bool shell::is_menu_room(const std::string& room) {
 
 // ---- the controller ---------------------------------------------------------------------
 
-ZR_DEFINE(obj_madre) { t.persistent = true; }
+ZR_DEFINE(obj_madre) {
+    t.persistent = true;
+}
 
 void obj_madre::on_create() {
     depth = kDepth;  // the score display lies above nearly everything
@@ -109,7 +118,9 @@ void obj_madre::on_create() {
         zr::room_goto_next();
 }
 
-void obj_madre::on_step() { check_win(); }
+void obj_madre::on_step() {
+    check_win();
+}
 
 // Player 1 is tested first: when both reach 5 in one frame, red wins.
 void obj_madre::check_win() {
@@ -161,7 +172,9 @@ void obj_madre::on_key_pressed(int key) {
 }
 
 // The window is closed: keep everything the run changed.
-void obj_madre::on_game_end() { shell::save_all_settings(); }
+void obj_madre::on_game_end() {
+    shell::save_all_settings();
+}
 
 // ---- score display ------------------------------------------------------------------------
 

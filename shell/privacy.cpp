@@ -47,7 +47,9 @@ constexpr Texts kSpanish = {
     "Marca la casilla para continuar",
 };
 
-const Texts& texts() { return shell::policy_in_spanish() ? kSpanish : kEnglish; }
+const Texts& texts() {
+    return shell::policy_in_spanish() ? kSpanish : kEnglish;
+}
 
 zr::TextStyle label(double scale, uint32_t color, zr::HAlign h = zr::HAlign::Center) {
     zr::TextStyle st;
@@ -59,7 +61,9 @@ zr::TextStyle label(double scale, uint32_t color, zr::HAlign h = zr::HAlign::Cen
     return st;
 }
 
-bool ticked() { return zr::global("politica").num() == 1; }
+bool ticked() {
+    return zr::global("politica").num() == 1;
+}
 
 }  // namespace
 
@@ -78,11 +82,15 @@ void shell::write_policy(int accepted) {
     ini.close();
 }
 
-bool shell::policy_in_spanish() { return zr::device_language() == "es"; }
+bool shell::policy_in_spanish() {
+    return zr::device_language() == "es";
+}
 
 // ---- the check ---------------------------------------------------------------------------
 
-ZR_DEFINE(obj_controlador_pol) { t.persistent = true; }
+ZR_DEFINE(obj_controlador_pol) {
+    t.persistent = true;
+}
 
 void obj_controlador_pol::on_create() {
     zr::global("politica") = shell::read_policy();
@@ -122,7 +130,9 @@ ZR_DEFINE(obj_terminos) {
     t.depth = -10;
 }
 
-void obj_terminos::on_pointer_pressed() { zr::open_link(shell::kPrivacyLink); }
+void obj_terminos::on_pointer_pressed() {
+    zr::open_link(shell::kPrivacyLink);
+}
 
 void obj_terminos::on_draw() {
     draw_self();
@@ -140,9 +150,13 @@ void obj_checkbox::on_create() {
     frame = ticked() ? 1 : 0;
 }
 
-void obj_checkbox::on_step() { frame = ticked() ? 1 : 0; }
+void obj_checkbox::on_step() {
+    frame = ticked() ? 1 : 0;
+}
 
-void obj_checkbox::on_pointer_pressed() { zr::global("politica") = ticked() ? 0 : 1; }
+void obj_checkbox::on_pointer_pressed() {
+    zr::global("politica") = ticked() ? 0 : 1;
+}
 
 void obj_checkbox::on_draw() {
     draw_self();
@@ -160,11 +174,17 @@ void obj_play_policy::on_create() {
     frame = ticked() ? 1 : 0;
 }
 
-void obj_play_policy::on_step() { frame = ticked() ? 1 : 0; }
+void obj_play_policy::on_step() {
+    frame = ticked() ? 1 : 0;
+}
 
-void obj_play_policy::on_pointer_pressed() { xscale = yscale = kPressScale; }
+void obj_play_policy::on_pointer_pressed() {
+    xscale = yscale = kPressScale;
+}
 
-void obj_play_policy::on_pointer_left() { xscale = yscale = 1; }
+void obj_play_policy::on_pointer_left() {
+    xscale = yscale = 1;
+}
 
 // The choice is stored on every release, ticked or not; only ticked leads on.
 void obj_play_policy::on_pointer_released() {
@@ -192,11 +212,16 @@ ZR_DEFINE(rom_goto_nxt) {
     t.depth = -30;
 }
 
-void rom_goto_nxt::on_create() { anim_speed = 0; }
+void rom_goto_nxt::on_create() {
+    anim_speed = 0;
+}
 
-void rom_goto_nxt::on_pointer_pressed() { zr::room_goto_next(); }
+void rom_goto_nxt::on_pointer_pressed() {
+    zr::room_goto_next();
+}
 
-// ---- rooms ---------------------------------------------------------------------------------------
+// ---- rooms
+// ---------------------------------------------------------------------------------------
 
 // Left in its first frame, to the policy screen or straight to the game.
 ZR_ROOM(room_prev_pol) {

@@ -12,10 +12,10 @@ std::string run(const zt::TempDir& dir, const std::string& args, const std::stri
     zt::write_file(input, script);
     const std::string dump = dir.file("dump.json");
     std::string out;
-    const int rc = zt::run_binary("--headless --seed 5 --data-dir " + dir.path + " " + args +
-                                      " --input " + input + " --frames " + std::to_string(frames) +
-                                      " --dump " + dump,
-                                  &out);
+    const int rc =
+        zt::run_binary("--headless --seed 5 --data-dir " + dir.path + " " + args + " --input " +
+                           input + " --frames " + std::to_string(frames) + " --dump " + dump,
+                       &out);
     EXPECT_EQ(rc, 0) << out;
     return zt::read_file(dump);
 }
@@ -65,8 +65,7 @@ TEST(ShellFlows, AWonMatchInAGameRoomRaisesTheTotalOnce) {
 TEST(ShellFlows, BackKeyInTheMenuSavesAndSendsTheAppAway) {
     zt::TempDir dir;
     zt::write_file(dir.file("politica.ini"), "[politica]\naceptada = 1\n");
-    const std::string json =
-        run(dir, "", "10 set sonido 0\n12 press back\n13 release back\n", 20);
+    const std::string json = run(dir, "", "10 set sonido 0\n12 press back\n13 release back\n", 20);
     EXPECT_TRUE(has(json, "\"call\":\"to_background\"")) << json;
     EXPECT_TRUE(has(zt::read_file(dir.file("configzorb.ini")), "sonido = 0"));
 }

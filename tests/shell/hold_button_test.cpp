@@ -1,6 +1,7 @@
 // The shared hold button: region, shadow, press travel and return, hooks, two
 // players at once, the win overlay taking the regions away, the forced release.
 #include "kit/hold_button.h"
+
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The controller: creation, win detection, room start and end, the frame-rate
 // table, the back key, the score display, saving when the app leaves.
-#include "runtime/physics.h"
 #include "shell/madre.h"
+
+#include "runtime/physics.h"
 #include "shell/settings.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -9,8 +10,12 @@ namespace {
 
 using zt::run_until_in;
 
-zr::Entity* madre(zt::Sim& sim) { return sim.first("obj_madre"); }
-int wins(zt::Sim& sim) { return static_cast<int>(madre(sim)->get_var("wins").value_or(-1)); }
+zr::Entity* madre(zt::Sim& sim) {
+    return sim.first("obj_madre");
+}
+int wins(zt::Sim& sim) {
+    return static_cast<int>(madre(sim)->get_var("wins").value_or(-1));
+}
 
 // The overlay is the screens' type; where it is linked in there is exactly one.
 void expect_one_overlay(zt::Sim& sim) {
@@ -114,8 +119,8 @@ TEST(ShellMadre, FrameRatesFollowTheTableAndOtherRoomsKeepTheRateInForce) {
     sim.boot("room_juego3");
     sim.run(1);
     const std::pair<const char*, int> road[] = {
-        {"room_juego3", 30},  {"room_juego4", 30},  {"room0_ozz", 60},    {"room_juego12", 40},
-        {"room_juego13", 40}, {"room_juego33", 60}, {"room_juego34", 30}, {"room_juego34_2", 30},
+        {"room_juego3", 30},  {"room_juego4", 30},  {"room0_ozz", 60},      {"room_juego12", 40},
+        {"room_juego13", 40}, {"room_juego33", 60}, {"room_juego34", 30},   {"room_juego34_2", 30},
         {"room1_ozz", 30},    {"room0_ozz", 60},    {"room_juego34_3", 60},
     };
     for (auto [room, fps] : road) {
@@ -218,10 +223,9 @@ TEST(ShellMadre, RatePromptOpensOnTheTwentiethMenuEntryOnly) {
 
 TEST(ShellMadre, RoomsBelongToTheirGames) {
     const std::pair<const char*, int> cases[] = {
-        {"room_juego1", 1},     {"room_juego44", 44},     {"room_juego13_6", 13},
-        {"room_juego40_3", 40}, {"room_juego0", 0},       {"room_juego45", 0},
-        {"room_juego", 0},      {"room_juego1_", 0},      {"room_juego7x", 0},
-        {"room0_ozz", 0},       {"room_vars_manitas", 0}, {"room_juego05", 0},
+        {"room_juego1", 1},  {"room_juego44", 44}, {"room_juego13_6", 13},   {"room_juego40_3", 40},
+        {"room_juego0", 0},  {"room_juego45", 0},  {"room_juego", 0},        {"room_juego1_", 0},
+        {"room_juego7x", 0}, {"room0_ozz", 0},     {"room_vars_manitas", 0}, {"room_juego05", 0},
     };
     for (auto [room, game] : cases) EXPECT_EQ(shell::game_of_room(room), game) << room;
 }
@@ -235,11 +239,11 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         bool shown_under_overlay;
     };
     const Case cases[] = {
-        {"room_juego9", L::Room, true},     {"room_juego13_4", L::Room, true},
-        {"room_juego39", L::Room, true},    {"room_juego41", L::Room, true},
-        {"room_juego37", L::Gui, false},    {"room_juego38", L::Gui, false},
-        {"room_juego40_2", L::Gui, false},  {"room_juego43", L::Gui, false},
-        {"room0_ozz", L::None, false},      {"room1_ozz", L::None, false},
+        {"room_juego9", L::Room, true},        {"room_juego13_4", L::Room, true},
+        {"room_juego39", L::Room, true},       {"room_juego41", L::Room, true},
+        {"room_juego37", L::Gui, false},       {"room_juego38", L::Gui, false},
+        {"room_juego40_2", L::Gui, false},     {"room_juego43", L::Gui, false},
+        {"room0_ozz", L::None, false},         {"room1_ozz", L::None, false},
         {"room_vars_manitas", L::None, false},
     };
     for (const Case& c : cases) {

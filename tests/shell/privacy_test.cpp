@@ -1,6 +1,7 @@
 // The privacy gate: first run, accepting, unticking, the back key, a stored
 // acceptance, damaged privacy files, the screen's texts in both languages.
 #include "shell/privacy.h"
+
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -11,7 +12,9 @@ constexpr double kBoxX = 356, kBoxY = 486;
 constexpr double kPlayX = 640, kPlayY = 568;
 constexpr double kLinkX = 640, kLinkY = 400;
 
-std::string policy_file(zt::Sim& sim) { return zt::read_file(sim.dir.file("politica.ini")); }
+std::string policy_file(zt::Sim& sim) {
+    return zt::read_file(sim.dir.file("politica.ini"));
+}
 
 // A run from its first room, as the game starts without --room.
 void start_run(zt::Sim& sim) {

@@ -1,18 +1,20 @@
 // The settings file: first-run defaults, the two saves and their key order,
 // reading back what was written, and files a hand or a crash has damaged.
+#include "shell/settings.h"
+
 #include <cmath>
 #include <map>
 
-#include "shell/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
 
 const char* const kSaveOrder[] = {
-    "azul",          "rojo",          "sonido",           "cartelduelo",   "cartelchocones",
-    "cartelbotes",   "cartelcaritas", "juego",            "cartelrockets", "cartelbox",
-    "cartelhombrevela", "cartelduelo26", "carteljirafa41", "cartelninjas", "cartelgangsters",
-    "cartelglobos",  "cartelrate"};
+    "azul",           "rojo",         "sonido",           "cartelduelo",
+    "cartelchocones", "cartelbotes",  "cartelcaritas",    "juego",
+    "cartelrockets",  "cartelbox",    "cartelhombrevela", "cartelduelo26",
+    "carteljirafa41", "cartelninjas", "cartelgangsters",  "cartelglobos",
+    "cartelrate"};
 
 const shell::Setting& setting(const std::string& key) {
     for (const shell::Setting& s : shell::kSettings)
@@ -60,8 +62,8 @@ TEST(ShellSettings, SavedValuesReadBackEqualInTheNextRun) {
         boot_with(sim, nullptr);
         double v = 3;
         for (const shell::Setting& s : shell::kSettings) {
-            const double value = std::string(s.key) == "sonido"  ? 0
-                                 : std::string(s.key) == "juego" ? 37
+            const double value = std::string(s.key) == "sonido"       ? 0
+                                 : std::string(s.key) == "juego"      ? 37
                                  : std::string(s.key) == "cartelrate" ? -50
                                                                       : v++;
             zr::global(s.global) = value;
@@ -130,8 +132,9 @@ TEST(ShellSettings, GarbageTruncatedAndHostileFilesGiveValidValues) {
         {"truncated section", "[zorbl"},
         {"no section", "juego = 7\nrojo = 4\n"},
         {"other section", "[otro]\njuego = 7\n"},
-        {"out of range", "[zorbling]\njuego = 99\nsonido = 2\nrojo = -5\nazul = 3.7\n"
-                         "cartelrate = -900\ncartelbox = 1e40\n"},
+        {"out of range",
+         "[zorbling]\njuego = 99\nsonido = 2\nrojo = -5\nazul = 3.7\n"
+         "cartelrate = -900\ncartelbox = 1e40\n"},
         {"words", "[zorbling]\njuego = twelve\nsonido = on\nrojo = 0x\nazul = 1,5\n"},
         {"non-finite", "[zorbling]\njuego = nan\nsonido = inf\nrojo = -inf\nazul = 1e999\n"},
         {"long line", "[zorbling]\njuego = " + std::string(100000, '9') + "\n"},
