@@ -83,11 +83,19 @@ public:
     bool known(const std::string& name);
     bool defined(const std::string& name) const { return defs_.count(name) != 0; }
     std::string next_of(const std::string& name) const;  // "" at the end
+    // A frame rate set on entering the room, before its layout is created
+    // (for rooms whose definition lives elsewhere).
+    void set_entry_fps(const std::string& name, int fps) { entry_fps_[name] = fps; }
+    int entry_fps(const std::string& name) const {
+        auto it = entry_fps_.find(name);
+        return it == entry_fps_.end() ? 0 : it->second;
+    }
 
 private:
     std::map<std::string, RoomDef> defs_;
     std::map<std::string, RoomDef> placeholders_;
     std::vector<std::string> order_;
+    std::map<std::string, int> entry_fps_;
 };
 
 struct RoomRegistrar {

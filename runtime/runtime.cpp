@@ -158,7 +158,10 @@ void Runtime::enter_room(const std::string& name, bool restart) {
 
     room_ = *def;
     room_name_ = name;
-    if (room_.fps) fps_ = *room_.fps;
+    if (room_.fps)
+        fps_ = *room_.fps;
+    else if (const int f = RoomRegistry::get().entry_fps(name))
+        fps_ = f;
     physics_->reset(room_.physics);
     camera_ = Camera{};
     camera_.enabled = room_.camera.enabled;

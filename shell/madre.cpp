@@ -30,6 +30,13 @@ constexpr RoomRate kRoomRates[] = {
     {"room_juego12", 40},  {"room_juego33", 60}, {"room_juego34", 30},
 };
 
+// The rate is in force before the room's entities are created.
+struct RegisterRates {
+    RegisterRates() {
+        for (const RoomRate& r : kRoomRates) zr::RoomRegistry::get().set_entry_fps(r.room, r.fps);
+    }
+} register_rates;
+
 bool win_shown() {
     zr::TypeInfo* t = zr::TypeRegistry::get().find("obj_win");
     return t && zr::rt().first_of(*t) != nullptr;
