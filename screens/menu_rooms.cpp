@@ -8,9 +8,9 @@
 namespace {
 
 constexpr double kBannerScale = 0.55;
-constexpr double kThumbScale = 0.38;
+constexpr double kThumbScale = 0.4;
 constexpr int kGridColumns = 11;
-constexpr double kGridLeft = 100, kGridTop = 196, kGridStep = 108, kGridRowStep = 112;
+constexpr double kGridLeft = 100, kGridTop = 232, kGridStep = 108, kGridRowStep = 114;
 
 }  // namespace
 
@@ -55,11 +55,11 @@ ZR_ROOM(room0_ozz) {
 
 ZR_ROOM(room1_ozz) {
     r.background = 0x2B2250;
-    r.background_sprite = "spr_fondo_ozz";
+    r.background_sprite = "spr_fondo_todos";
     r.physics.enabled = false;
 
     r.place("obj_volver_ozz", 64, 62);
-    r.place("obj_titulo_ozz", 640, 84).scale(0.62, 0.62);
+    r.place("obj_titulo_ozz", 640, 96).scale(0.7, 0.7);
     for (int g = 1; g <= screens::kGames; ++g) {
         const int i = g - 1;
         r.place("obj_miniatura_ozz", kGridLeft + (i % kGridColumns) * kGridStep,

@@ -175,7 +175,7 @@ void TotalDisplay::on_draw() {
     draw_self();
     zr::TextStyle st;
     st.font = "font0";
-    zr::draw_text(std::to_string(static_cast<long>(total())), x, y + 4, st);
+    zr::draw_text(std::to_string(static_cast<long>(total())), x, y, st);
 }
 
 // Works also while the rate prompt is open.

@@ -167,7 +167,7 @@ void ResultTotal::on_draw() {
     draw_self();
     zr::TextStyle st;
     st.font = "font0";
-    zr::draw_text(std::to_string(static_cast<long>(total())), x, y + 10, st);
+    zr::draw_text(std::to_string(static_cast<long>(total())), x, y, st);
 }
 double obj_resultado_red::total() const {
     return zr::global("rojo").num();

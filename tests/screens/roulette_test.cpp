@@ -230,7 +230,7 @@ TEST(Menu, TheAllGamesRoomOpensTheTappedGame) {
     sim.tap_now(zt::kAllGames);
     ASSERT_EQ(sim.rt.room(), "room1_ozz");
     // Game 17: column 5, row 1 of the grid.
-    sim.tap_now({100 + 5 * 108.0, 196 + 112.0});
+    sim.tap_now({100 + 5 * 108.0, 232 + 114.0});
     EXPECT_EQ(sim.g("jue"), 17);
     EXPECT_EQ(sim.rt.room(), "room_juego17");
 }

@@ -7,7 +7,7 @@ from parts import *
 
 # ---- menu ---------------------------------------------------------------------------------
 
-def background():
+def background(reel=True):
     w, h = 1280, 720
     b = rect(0, 0, w, h, "#2B2250", 0, None)
     cx, cy = 640, 352
@@ -21,9 +21,11 @@ def background():
     rnd = random.Random(11)
     for _ in range(46):
         x, y = rnd.uniform(10, w - 10), rnd.uniform(10, h - 10)
-        if 220 < y < 490:
+        if reel and 220 < y < 490:
             continue
         b += sparkle(x, y, rnd.uniform(3, 7), STAR, opacity=rnd.uniform(0.3, 0.8))
+    if not reel:
+        return b + ellipse(640, 760, 820, 190, "#231C45", None)
     # The reel: a dark strip with gold trims behind the five windows.
     b += rect(0, 238, w, 228, OUT, 0, None, opacity=0.55)
     b += rect(0, 232, w, 8, GOLD, 0, OUT, 3) + rect(0, 464, w, 8, GOLD, 0, OUT, 3)
