@@ -112,7 +112,7 @@ void ShareButton::released() {
     // Off the phone the text goes to the clipboard: say so for a moment.
     if (!shell::kAds) {
         zr::destroy_all<obj_aviso_ozz>();
-        if (auto* note = zr::spawn<obj_aviso_ozz>(640, 664))
+        if (auto* note = zr::spawn<obj_aviso_ozz>(640, 532))
             note->texto = screens::spanish() ? "Enlace copiado al portapapeles"
                                              : "Link copied to the clipboard";
     }
@@ -253,6 +253,7 @@ void obj_aviso_ozz::on_draw_gui() {
     zr::draw_sprite_ext("spr_aviso_ozz", 0, x, y, 1, 1, 0, 0xFFFFFF, 0.92 * a);
     zr::TextStyle st;
     st.font = "fnt_name";
+    st.scale = 0.8;
     st.alpha = a;
     zr::draw_text(texto, x, y, st);
 }

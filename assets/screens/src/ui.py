@@ -228,8 +228,8 @@ def reset_confirm():
 
 
 def note_panel():
-    w, h = 620, 60
-    return w, h, rect(4, 4, w - 8, h - 8, OUT, 26, WHITE, 3)
+    w, h = 580, 46
+    return w, h, rect(3, 3, w - 6, h - 6, OUT, 20, WHITE, 3)
 
 
 def sparkle_sprite():
