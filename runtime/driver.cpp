@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "runtime/frontend_sdl.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/runtime.h"
 #include "runtime/version.h"
@@ -17,7 +18,8 @@
 namespace zr {
 
 namespace {
-FrontendFactory g_frontend_factory = nullptr;
+// The desktop frontends unless a test or another platform sets its own.
+FrontendFactory g_frontend_factory = &make_sdl_frontend;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -321,21 +323,65 @@ double Autoplay::uniform(double a, double b) {
     return a + (b - a) * (static_cast<double>(rng_() >> 11) * (1.0 / 9007199254740992.0));
 }
 
+// Press now, for a length drawn from the phrase.
+void Autoplay::start_phrase(Player& p, long frame) {
+    const double r = uniform(0, 1);
+    p.taps = 0;
+    long len;
+    if (r < 0.30) {
+        len = frames(1, 5);  // a tap
+    } else if (r < 0.50) {
+        p.taps = static_cast<int>(frames(2, 14));  // a burst: this tap and more
+        len = frames(1, 4);
+    } else if (r < 0.75) {
+        len = frames(8, 45);  // a press
+    } else if (r < 0.93) {
+        len = frames(60, 240);  // a hold: charging, running, turning
+    } else {
+        len = frames(300, 900);  // held on and on
+    }
+    p.down = true;
+    p.until = frame + len;
+}
+
+// Let go; the next press comes after a rest (short within a burst).
+void Autoplay::rest(Player& p, long frame) {
+    p.down = false;
+    long len;
+    if (p.taps > 0) {
+        --p.taps;
+        len = frames(2, 6);
+    } else {
+        const double r = uniform(0, 1);
+        len = r < 0.65 ? frames(3, 40) : r < 0.95 ? frames(41, 120) : frames(150, 400);
+    }
+    p.until = frame + len;
+}
+
+void Autoplay::feed(long frame, const std::function<void(int key, bool down)>& out) {
+    bool p1_started = false;
+    for (int i = 0; i < 2; ++i) {
+        Player& p = players_[i];
+        const bool due = frame >= p.until;
+        // Now and then blue starts with red in the same frame (ties, races).
+        const bool join = i == 1 && p1_started && !p.down && uniform(0, 1) < 0.15;
+        if (!due && !join) continue;
+        if (p.down) {
+            rest(p, frame);
+        } else if (p.taps > 0) {
+            p.down = true;
+            p.until = frame + frames(1, 4);
+        } else {
+            start_phrase(p, frame);
+            if (i == 0) p1_started = true;
+        }
+        out(p.key, p.down);
+    }
+}
+
 void Autoplay::feed(Runtime& rt) {
     constexpr int kSource = 3;
-    for (Player& p : players_) {
-        if (rt.frame() < p.until) continue;
-        p.down = !p.down;
-        if (p.down) {
-            // A mix of taps, medium presses and long holds.
-            const double r = uniform(0, 1);
-            p.until = rt.frame() + long(r < 0.45 ? uniform(1, 6) : r < 0.8 ? uniform(10, 40)
-                                                                           : uniform(60, 200));
-        } else {
-            p.until = rt.frame() + long(uniform(4, 70));
-        }
-        rt.key_source(kSource, p.key, p.down);
-    }
+    feed(rt.frame(), [&rt](int key, bool down) { rt.key_source(kSource, key, down); });
 }
 
 // ---- the run --------------------------------------------------------------------------

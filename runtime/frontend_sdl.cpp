@@ -102,6 +102,7 @@ public:
         }
         renderer_ = std::make_unique<SdlRenderer>(sdl_);
         update_view();
+        configure_vsync();
         rt_.set_renderer(renderer_.get());
         next_ = SDL_GetPerformanceCounter();
         return true;
@@ -126,7 +127,13 @@ public:
         }
     }
 
-    void present(Runtime&) override { SDL_RenderPresent(sdl_); }
+    void present(Runtime&) override {
+        const Uint64 t0 = SDL_GetPerformanceCounter();
+        SDL_RenderPresent(sdl_);
+        const Uint64 t1 = SDL_GetPerformanceCounter();
+        // Did the present wait for the display? Then it keeps the beat.
+        present_waited_ = vsync_ && (t1 - t0) * fps_ * 4 > SDL_GetPerformanceFrequency();
+    }
 
     bool screenshot(const std::string& path) override {
         SDL_Rect vp;
@@ -151,12 +158,22 @@ public:
     }
 
     // Sleeps until the next frame is due. Far behind (a stall, a debugger),
-    // the schedule starts again from now instead of running a burst.
+    // the schedule starts again from now instead of running a burst. With
+    // vsync on (the display's rate is the game's) the display keeps the beat.
     void pace(int fps) override {
+        fps = std::max(1, fps);
+        if (fps != fps_) {
+            fps_ = fps;
+            configure_vsync();
+        }
         const Uint64 freq = SDL_GetPerformanceFrequency();
-        const Uint64 period = freq / static_cast<Uint64>(std::max(1, fps));
+        const Uint64 period = freq / static_cast<Uint64>(fps);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (present_waited_) {
+            next_ = now;
+            return;
+        }
         next_ += period;
-        Uint64 now = SDL_GetPerformanceCounter();
         if (now > next_ + 4 * period) {
             next_ = now;
             return;
@@ -184,6 +201,9 @@ private:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         update_view();
+                        break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        configure_vsync();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -233,6 +253,16 @@ private:
         }
     }
 
+    // Vsync only when the display runs at the game's frame rate: two clocks
+    // of nearly the same rate would beat against each other and drop frames.
+    void configure_vsync() {
+        SDL_DisplayMode mode;
+        const int hz = SDL_GetWindowDisplayMode(win_, &mode) == 0 ? mode.refresh_rate : 0;
+        vsync_ = hz > 0 && std::abs(hz - fps_) <= 1;
+        SDL_RenderSetVSync(sdl_, vsync_ ? 1 : 0);
+        present_waited_ = false;
+    }
+
     void set_minimised(Runtime& rt, bool m) {
         if (m == minimised_) return;
         minimised_ = m;
@@ -245,6 +275,7 @@ private:
         SDL_SetWindowFullscreen(win_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         remember_fullscreen(fullscreen_);
         update_view();
+        configure_vsync();
     }
 
     // The canvas letterboxed in the window: the viewport in output pixels
@@ -276,6 +307,8 @@ private:
     std::vector<InputAction> actions_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     Uint64 next_ = 0;
+    int fps_ = 60;
+    bool vsync_ = false, present_waited_ = false;
 };
 
 }  // namespace
