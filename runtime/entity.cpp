@@ -260,7 +260,10 @@ const RoomDef* RoomRegistry::find(const std::string& name) {
     for (const auto& n : order_)
         if (n == name) {
             RoomDef& p = placeholders_[name];
-            p.name = name;
+            if (p.name.empty()) {
+                p.name = name;
+                if (!placeholder_type_.empty()) p.place(placeholder_type_, 640, 360);
+            }
             return &p;
         }
     return nullptr;

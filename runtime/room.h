@@ -85,6 +85,8 @@ public:
     std::string next_of(const std::string& name) const;  // "" at the end
     // A frame rate set on entering the room, before its layout is created
     // (for rooms whose definition lives elsewhere).
+    // The one entity an unbuilt room's placeholder holds (at the centre).
+    void set_placeholder_type(const std::string& type) { placeholder_type_ = type; }
     void set_entry_fps(const std::string& name, int fps) { entry_fps_[name] = fps; }
     int entry_fps(const std::string& name) const {
         auto it = entry_fps_.find(name);
@@ -96,6 +98,7 @@ private:
     std::map<std::string, RoomDef> placeholders_;
     std::vector<std::string> order_;
     std::map<std::string, int> entry_fps_;
+    std::string placeholder_type_;
 };
 
 struct RoomRegistrar {
