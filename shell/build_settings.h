@@ -1,5 +1,5 @@
-// Build settings of the shell: the ad unit and test device, the privacy-policy
-// page. Each one can be replaced at configure time (-DZORBLING_AD_UNIT="..."
+// Build settings: the ad unit and test device, the privacy-policy page, the
+// store links. Each one can be replaced at configure time (-DZORBLING_AD_UNIT="..."
 // and so on).
 #pragma once
 
@@ -12,6 +12,15 @@
 #ifndef ZORBLING_PRIVACY_LINK
 #define ZORBLING_PRIVACY_LINK "https://zorbling.example/privacy"
 #endif
+#ifndef ZORBLING_STORE_LINK
+#define ZORBLING_STORE_LINK "https://play.google.com/store/apps/details?id=com.zorbling.party"
+#endif
+#ifndef ZORBLING_PROMO1_LINK
+#define ZORBLING_PROMO1_LINK "https://play.google.com/store/apps/details?id=com.zorbling.rocketpals"
+#endif
+#ifndef ZORBLING_PROMO2_LINK
+#define ZORBLING_PROMO2_LINK "https://play.google.com/store/apps/details?id=com.zorbling.blockbuddies"
+#endif
 
 namespace shell {
 
@@ -21,6 +30,12 @@ inline constexpr const char* kAdUnit = ZORBLING_AD_UNIT;
 inline constexpr const char* kAdTestDevice = ZORBLING_AD_TEST_DEVICE;
 // The privacy-policy page the consent screen links to.
 inline constexpr const char* kPrivacyLink = ZORBLING_PRIVACY_LINK;
+// The app's own store page: the menu's rate button, the rate prompt and the
+// share text.
+inline constexpr const char* kStoreLink = ZORBLING_STORE_LINK;
+// The two apps the result overlay promotes.
+inline constexpr const char* kPromoLink1 = ZORBLING_PROMO1_LINK;
+inline constexpr const char* kPromoLink2 = ZORBLING_PROMO2_LINK;
 
 // Ad calls are made on Android only.
 #ifdef __ANDROID__
