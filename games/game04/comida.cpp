@@ -61,9 +61,9 @@ void obj_comidaj4::on_draw() {
         const double u = edad / 12.0 - 1;
         pop = 1 + 2.7 * u * u * u + 1.7 * u * u;
     }
-    const double bob = 3 * std::sin(edad * 0.08);
-    zr::draw_sprite_ext(sprite(), 0, x, y - 4 + bob, pop, pop, 6 * std::sin(edad * 0.05), blend,
-                        alpha);
+    const double alto = 1 + std::sin(edad * 0.08);  // 0..2, as its shadow
+    zr::draw_sprite_ext(sprite(), 0, x, y - 2 - 3 * alto, pop, pop, 6 * std::sin(edad * 0.05),
+                        blend, alpha);
 }
 
 // ---- walls --------------------------------------------------------------------------------
@@ -83,16 +83,17 @@ ZR_DEFINE(obj_sombrasj4) {
 }
 
 void obj_sombrasj4::on_draw() {
+    // The shadow sprite is a soft disc 100 px across: scale it to each body and
+    // drop it a little down and to the right, as if lit from the upper left.
     for (obj_padrecolisionador* c : zr::all<obj_padrecolisionador>()) {
-        const double d = kRadio[c->etapa()] * 2 / 100.0;  // the shadow sprite is 100 px across
-        zr::draw_sprite_ext("spr_sombraj4", 0, c->x + 6, c->y + 10, d * 1.05, d * 0.9, 0,
-                            0xFFFFFF, 1);
+        const double d = kRadio[c->etapa()] * 1.12 / 44.0;  // its disc is 44 px in radius
+        zr::draw_sprite_ext("spr_sombraj4", 0, c->x + 7, c->y + 12, d, d * 0.92, 0, 0xFFFFFF, 1);
     }
     if (obj_comidaj4* f = zr::first<obj_comidaj4>()) {
-        const double d = kRadioComida * 2 / 100.0;
-        const double bob = 3 * std::sin(f->edad * 0.08);
-        zr::draw_sprite_ext("spr_sombraj4", 0, f->x + 4, f->y + 12, d * (1 - bob * 0.03),
-                            d * 0.6 * (1 - bob * 0.03), 0, 0xFFFFFF, 1);
+        // The food bobs above the grass: its shadow shrinks as it rises.
+        const double alto = 1 + std::sin(f->edad * 0.08);  // 0..2
+        const double d = 0.5 * (1 - 0.08 * alto);
+        zr::draw_sprite_ext("spr_sombraj4", 0, f->x + 3, f->y + 24, d, d * 0.35, 0, 0xFFFFFF, 1);
     }
 }
 

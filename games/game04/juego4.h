@@ -6,6 +6,7 @@
 // no longer eat.
 #pragma once
 
+#include "kit/hold_button.h"
 #include "runtime/api.h"
 
 namespace juego4 {
@@ -30,7 +31,7 @@ constexpr double kAmortiguacion = 2;   // linear damping, 1/s (only stray veloci
 
 constexpr int kEtapas = 6;
 // Body radius per stage, pixels (the art is drawn around these circles).
-constexpr double kRadio[kEtapas] = {30, 37, 45, 53, 62, 72};
+constexpr double kRadio[kEtapas] = {36, 42, 49, 56, 64, 74};
 constexpr double kRadioComida = 22;
 
 // Food: a spot is drawn in this window every frame until one is free.
@@ -107,6 +108,21 @@ struct obj_paredj4 : zr::Entity {
 struct obj_sombrasj4 : zr::Entity {
     ZR_ENTITY(obj_sombrasj4, zr::Entity)
     void on_draw() override;
+};
+
+// The hold buttons: held runs the side's creature, released lets it spin. The
+// red one also places the food.
+struct obj_boton1j4 : kit::HoldButton1 {
+    ZR_ENTITY(obj_boton1j4, kit::HoldButton1)
+    void on_hold() override;
+    void on_release() override;
+    void on_button_step() override;
+};
+
+struct obj_boton2j4 : kit::HoldButton2 {
+    ZR_ENTITY(obj_boton2j4, kit::HoldButton2)
+    void on_hold() override;
+    void on_release() override;
 };
 
 }  // namespace juego4

@@ -20,9 +20,10 @@ ZR_ROOM(room_juego4) {
     r.place("obj_paredj4", kCorralDer + grueso / 2, cy).scale(grueso / 32, alto / 32);
 
     r.place("obj_sombrasj4", 0, 0);
-    // Red on the left facing right, blue on the right (its art faces left).
-    r.place("obj_jugador1j4", 330, 300);
-    r.place("obj_jugador2j4", 950, 300);
+    // Red on the left facing right, blue on the right (its art faces left),
+    // both as far from the middle of the food window (652, 280).
+    r.place("obj_jugador1j4", 342, 280);
+    r.place("obj_jugador2j4", 962, 280);
 
     r.place("obj_boton1j4", 150, 640);
     r.place("obj_boton2j4", 1130, 640);

@@ -19,7 +19,7 @@ CREAM = "#FFF1D6"
 CREAM_SHADE = "#E8CFA6"
 GOLD = "#FFC93C"
 GOLD_SHADE = "#E0A100"
-RADII = [30, 37, 45, 53, 62, 72]  # must match kRadio in games/game04/juego4.h
+RADII = [36, 42, 49, 56, 64, 74]  # must match kRadio in games/game04/juego4.h
 
 
 def f(v):
@@ -215,7 +215,7 @@ def food():
 def shadow():
     return svg(100, 100, '<filter id="soft" x="-10%" y="-10%" width="120%" height="120%">'
                          '<feGaussianBlur stdDeviation="3"/></filter>'
-                         '<ellipse cx="50" cy="50" rx="44" ry="44" fill="#000000" opacity="0.26" '
+                         '<ellipse cx="50" cy="50" rx="44" ry="44" fill="#000000" opacity="0.3" '
                          'filter="url(#soft)"/>')
 
 
