@@ -29,7 +29,7 @@ ZR_ROOM(room_juego6) {
     // run under the middle of the carts, a little behind each gun.
     for (double riel : {kRielRojo - 20, kRielAzul + 20}) {
         r.place("obj_topearribaj6", riel, 76);
-        r.place("obj_topeabajoj6", riel, 550);
+        r.place("obj_topeabajoj6", riel, 532);
     }
 
     r.place("obj_jugador1j6", kRielRojo, kLineaY);

@@ -16,8 +16,11 @@ namespace game07 {
 // ---- tuning ------------------------------------------------------------------
 // Seen from above, no gravity, 50 px per metre. The fliers move by position;
 // their bodies are sensors (they report shells and are never shoved by them)
-// and weigh 25 kg, so the recoil impulse of 30 backs them off at 1 px per
-// frame at 60 frames per second. Shells weigh 41.7 kg: the impulse of 600 sends
+// and weigh 60 kg, so the recoil impulse of 30 backs them off at 0.42 px per
+// frame at 60 frames per second (0.83 at 30). The recoil is never damped: it
+// adds up while the button stays held (a flier held for ten shots flies at
+// a third less than its 6 px), and the first hovering frame clears it.
+// Shells weigh 41.7 kg: the impulse of 600 sends
 // them at 12 px per frame at 60 (24 at 30), always well ahead of a flier that
 // flies 6 px per frame, so a flier cannot run into the shell it has just fired.
 constexpr double kPixelsPorMetro = 50;
@@ -26,7 +29,7 @@ constexpr double kGravedad = 0;
 constexpr double kGiro = 4;   // degrees per frame while hovering
 constexpr double kPaso = 6;   // px per frame while thrusting
 constexpr int kMotorLento = 15, kMotorRapido = 5;  // frames between motor sounds
-constexpr double kMasaParapente = 25;              // kg, sets the body's density
+constexpr double kMasaParapente = 60;              // kg, sets the body's density
 constexpr double kRetroceso = 30;                  // recoil impulse
 
 constexpr int kCargaUno = 16, kCargaDos = 25, kDisparo = 30;  // held frames
