@@ -15,18 +15,7 @@ double ease_out(double t) {
     return 1 - (1 - t) * (1 - t);
 }
 
-// A thick ring of line segments.
-void ring(Renderer& r, double x, double y, double radius, double width, uint32_t c, double a) {
-    if (radius <= 0 || a <= 0) return;
-    const int n = std::clamp(static_cast<int>(radius * 0.6), 20, 96);
-    const double step = 2 * kPi / n;
-    const double reach = step * 0.55;  // a little overlap closes the joints
-    for (int i = 0; i < n; ++i) {
-        const double m = i * step;
-        r.line(x + radius * std::cos(m - reach), y + radius * std::sin(m - reach),
-               x + radius * std::cos(m + reach), y + radius * std::sin(m + reach), width, c, a);
-    }
-}
+constexpr uint32_t kOutline = 0x1E1B2E;
 
 uint32_t lighten(uint32_t c, double k) {
     auto ch = [&](int shift) {
@@ -62,25 +51,53 @@ void EffectList::draw(Renderer& r) const {
         const double t = static_cast<double>(e.age + 1) / duration(e.kind, e.size);
         const double R = radius(e.kind, e.size);
         if (e.kind == EffectKind::Ring) {
-            const double width = std::max(2.0, R * 0.12 * (1 - t));
-            ring(r, e.x, e.y, R * ease_out(t), width, e.color, 1 - t);
+            // A ring that shoots out, thins and fades.
+            const double rad = R * ease_out(t);
+            const double width = std::max(2.0, R * 0.16 * (1 - t));
+            const double a = 1 - t * t;
+            r.ring(e.x, e.y, rad + 2, width + 4, kOutline, 0.35 * a);
+            r.ring(e.x, e.y, rad, width, e.color, a);
             continue;
         }
-        // Explosion: a flash that swells and fades, a hot core, a shock ring
-        // and eight sparks flying out.
-        const double grow = ease_out(std::min(1.0, t * 1.6));
-        const double fade = 1 - t;
-        r.circle(e.x, e.y, R * grow, e.color, 0.75 * fade, false);
-        r.circle(e.x, e.y, R * 0.55 * grow * (1 - 0.5 * t), lighten(e.color, 0.55), fade, false);
-        r.circle(e.x, e.y, R * 0.25 * (1 - t), 0xFFFFFF, 0.9 * fade, false);
-        ring(r, e.x, e.y, R * (0.4 + 0.8 * ease_out(t)), std::max(2.0, R * 0.08 * fade), 0x1E1B2E,
-             0.35 * fade);
-        for (int i = 0; i < 8; ++i) {
-            const double a = (i * 45 + 22.5) * kPi / 180;
-            const double r0 = R * (0.5 + 0.9 * ease_out(t)), r1 = r0 + R * 0.25 * fade;
-            r.line(e.x + r0 * std::cos(a), e.y + r0 * std::sin(a), e.x + r1 * std::cos(a),
-                   e.y + r1 * std::sin(a), std::max(2.0, R * 0.07), lighten(e.color, 0.3), fade);
+        // A cartoon blast: a cloud of puffs in the colour with a dark rim and
+        // a light heart swells fast, then shrinks away; sparks fly out first.
+        const double grow = ease_out(std::min(1.0, t / 0.3));
+        const double shrink = t < 0.55 ? 1 : 1 - std::pow((t - 0.55) / 0.45, 1.5);
+        const double s = R * grow * shrink;
+        const double alpha = t < 0.8 ? 1 : 1 - (t - 0.8) / 0.2;
+        const double turn = static_cast<int>(e.size) * 0.7;  // each size looks a little different
+        struct Puff {
+            double dx, dy, r;
+        } puffs[7];
+        puffs[0] = {0, 0, 0.58};
+        for (int i = 0; i < 6; ++i) {
+            const double a = turn + i * kPi / 3;
+            puffs[i + 1] = {0.44 * std::cos(a), 0.44 * std::sin(a), i % 2 ? 0.36 : 0.42};
         }
+        if (t < 0.45) {
+            const double k = t / 0.45;
+            for (int i = 0; i < 8; ++i) {
+                const double a = turn + (i * 45 + 22.5) * kPi / 180;
+                const double r0 = R * (0.55 + 0.75 * ease_out(k)), r1 = r0 + R * 0.3 * (1 - k);
+                r.line(e.x + r0 * std::cos(a), e.y + r0 * std::sin(a), e.x + r1 * std::cos(a),
+                       e.y + r1 * std::sin(a), std::max(2.0, R * 0.08), lighten(e.color, 0.5),
+                       alpha);
+            }
+        }
+        if (s <= 0.5) continue;
+        const double rim = std::max(2.0, R * 0.06);
+        for (const Puff& p : puffs)
+            r.circle(e.x + p.dx * s, e.y + p.dy * s, p.r * s + rim, kOutline, alpha, false);
+        for (const Puff& p : puffs)
+            r.circle(e.x + p.dx * s, e.y + p.dy * s, p.r * s, e.color, alpha, false);
+        for (int i = 0; i < 4; ++i) {
+            const Puff& p = puffs[i * 2];
+            r.circle(e.x + p.dx * s * 0.6 - s * 0.06, e.y + p.dy * s * 0.6 - s * 0.06,
+                     p.r * s * 0.55, lighten(e.color, 0.45), alpha, false);
+        }
+        if (t < 0.5)
+            r.circle(e.x - s * 0.08, e.y - s * 0.08, s * 0.26 * (1 - t / 0.5), 0xFFFFFF,
+                     0.85 * alpha, false);
     }
 }
 

@@ -39,6 +39,11 @@ public:
     virtual void circle(double x, double y, double r, uint32_t color, double alpha,
                         bool outline) = 0;
     virtual void text(const std::string& s, double x, double y, const TextStyle& st) = 0;
+    // A ring `width` pixels wide whose outer edge has radius r (screen effects).
+    virtual void ring(double x, double y, double r, double width, uint32_t color, double alpha) {
+        (void)width;
+        circle(x, y, r, color, alpha, true);
+    }
     virtual void end_frame() = 0;
 
     // Work of the last frame, for the benchmark.
@@ -50,8 +55,8 @@ public:
 
 // Game-facing drawing calls (no-ops without a renderer).
 void draw_sprite(const std::string& name, double sub, double x, double y);
-void draw_sprite_ext(const std::string& name, double sub, double x, double y, double xs,
-                     double ys, double angle, uint32_t blend, double alpha);
+void draw_sprite_ext(const std::string& name, double sub, double x, double y, double xs, double ys,
+                     double angle, uint32_t blend, double alpha);
 void draw_sprite_stretched(const std::string& name, double sub, double x, double y, double w,
                            double h, uint32_t blend = 0xFFFFFF, double alpha = 1);
 void draw_sprite_part(const std::string& name, double sub, double left, double top, double w,

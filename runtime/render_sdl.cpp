@@ -538,8 +538,18 @@ void SdlRenderer::circle(double x, double y, double r, uint32_t color, double al
         }
         return;
     }
-    const double k = 2;  // ring width
-    const double ri = std::max(0.0, r - k);
+    ring(x, y, r, 2, color, alpha);
+}
+
+void SdlRenderer::ring(double x, double y, double r, double width, uint32_t color, double alpha) {
+    Impl& m = *impl_;
+    if (alpha <= 0 || r <= 0 || width <= 0) return;
+    m.use_white();
+    const SDL_Color c = rgba(color, alpha);
+    const int n = std::clamp(static_cast<int>(r * std::max(m.sx, m.sy) * 0.7), 16, 160);
+    const SDL_FPoint uv{m.white_u, m.white_v};
+    const int base = static_cast<int>(m.verts.size());
+    const double ri = std::max(0.0, r - width);
     for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * i / n;
         m.verts.push_back({m.to_canvas(x + r * std::cos(a), y + r * std::sin(a)), c, uv});

@@ -45,6 +45,7 @@ public:
               bool outline) override;
     void circle(double x, double y, double r, uint32_t color, double alpha, bool outline) override;
     void text(const std::string& s, double x, double y, const TextStyle& st) override;
+    void ring(double x, double y, double r, double width, uint32_t color, double alpha) override;
     void end_frame() override;
     Stats stats() const override { return last_stats_; }
 
