@@ -331,6 +331,55 @@ TEST(Football, FootstepsFallOnPictures1And6OnlyWithSound) {
     }
 }
 
+TEST(Football, EachTouchingFootballerKicksTheBallAwayFromItself) {
+    // One footballer against the ball: it flies off; one on each side: the kicks cancel.
+    for (bool both : {false, true}) {
+        Match m(false);
+        m.sim.at(m.sim.rt.frame(), [both](zr::Runtime&) {
+            zr::first<obj_jugadorj1>()->set_position(640 - 54, 360);
+            zr::first<obj_jugador2j1>()->set_position(both ? 640 + 54 : 880, both ? 360 : 250);
+        });
+        m.sim.run(3);
+        if (both) {
+            EXPECT_NEAR(m.ball()->x, 640, 1) << "pushed from both sides at once";
+            EXPECT_GE(m.sim.sounds_named("snd_golpepelota"), 2);
+        } else {
+            EXPECT_GT(m.ball()->vx(), 8) << "away from red";
+            EXPECT_NEAR(m.ball()->vy(), 0, 0.5);
+        }
+    }
+}
+
+TEST(Football, BorderAndBumpSoundsOncePerContact) {
+    Match m(false);
+    // The ball rolling along the top boards knocks once.
+    m.sim.at(m.sim.rt.frame(), [](zr::Runtime&) {
+        auto* b = zr::first<obj_pelota>();
+        b->set_position(640, 40 + 23);
+        b->set_velocity(12, -0.5);
+    });
+    m.sim.run(30);
+    EXPECT_EQ(m.sim.sounds_named("snd_bordespelota"), 1);
+    EXPECT_EQ(m.ball()->sonar, 0);
+    m.ball()->set_position(640, 360);
+    m.sim.run(1);
+    EXPECT_EQ(m.ball()->sonar, 1) << "re-armed away from the boards";
+
+    // Red runs into blue and keeps pushing: one bump; re-armed once apart.
+    m.blue()->set_position(700, 120);
+    m.red()->set_position(560, 120);
+    m.ball()->set_position(640, 560);
+    ASSERT_TRUE(turn_until_facing(m.sim, m.red(), 0));
+    const long press = m.sim.rt.frame();
+    m.sim.hold(press, press + 30, zr::KEY_F1);
+    m.sim.run(30);
+    EXPECT_EQ(m.sim.sounds_named("snd_caepelota"), 1);
+    EXPECT_EQ(m.red()->golpeamos, 1);
+    m.red()->set_position(300, 560);
+    m.sim.run(2);
+    EXPECT_EQ(m.red()->golpeamos, 0);
+}
+
 TEST(Football, ScriptedMatchThroughTheBinaryReachesFiveGoalsAndTheOverlay) {
     // The aimer plays a whole match in process; its key presses, as an input
     // script, then play the same match in the real binary.
