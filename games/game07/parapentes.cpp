@@ -1,6 +1,5 @@
 // The fliers, the shells and their smoke, and the walls.
 #include "games/game06/efectos.h"
-#include "games/game07/efectos7.h"
 #include "games/game07/game07.h"
 #include "kit/shared.h"
 
@@ -12,6 +11,10 @@ using game06::escombros::A;
 using game06::escombros::B;
 using game06::escombros::C;
 using game06::escombros::D;
+
+namespace {
+constexpr uint32_t kRojoExplosion = 0xFF0000;
+}  // namespace
 
 // ---- walls -------------------------------------------------------------------------
 
@@ -110,7 +113,7 @@ void ParapenteJ7::on_draw() {
 void ParapenteJ7::tocar_proyectil(obj_proyectilj7&) {
     game06::esparcir<obj_particulas>(kParticulasGolpe, *this,
                                      {lado() == 1 ? kEscombroRojo : kEscombroAzul, A, B});
-    explosion(x, y, Tamano::Mediano);
+    zr::effect_create(zr::EffectKind::Explosion, x, y, zr::EffectSize::Medium, kRojoExplosion);
 }
 
 // ---- shells ---------------------------------------------------------------------------------
@@ -137,7 +140,7 @@ void obj_proyectilj7::on_create() {
     set_fixed_rotation(true);
     golpes = 0;
     kit::sfx("snd_dispararj7");
-    explosion(x, y, Tamano::Pequeno);
+    zr::effect_create(zr::EffectKind::Explosion, x, y, zr::EffectSize::Small, kRojoExplosion);
     set_timer(1, 1);
 }
 

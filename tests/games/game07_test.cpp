@@ -2,10 +2,12 @@
 // until it faces its target, then holds the button through the charge.
 #include "games/game07/game07.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "games/game07/botones.h"
+#include "kit/particle_types.h"
 #include "tests/harness.h"
 
 namespace {
@@ -45,6 +47,12 @@ protected:
     double puntos(int lado) { return sim->g(lado == 1 ? "puntajej1j7" : "puntajej2j7"); }
     int proyectiles() { return zr::count<obj_proyectilj7>(); }
     void sin_bloques() { zr::destroy_all<obj_solido2j7>(); }
+    int explosiones(zr::EffectSize t) {
+        int n = 0;
+        for (const auto& e : sim->rt.effects().effects())
+            if (e.kind == zr::EffectKind::Explosion && e.size == t && e.color == 0xFF0000) ++n;
+        return n;
+    }
 
     // Button up until the flier faces the other one, then held through one
     // charge: the shot leaves in the 30th held frame. Returns false if it
@@ -103,6 +111,7 @@ TEST_F(Juego7, HoldingChargesWithTwoClicksAndFiresEveryThirtyFrames) {
     EXPECT_EQ(proyectiles(), 0);
     frame();  // 30th held frame
     EXPECT_EQ(proyectiles(), 1);
+    EXPECT_EQ(explosiones(zr::EffectSize::Small), 1);  // the muzzle flash
     EXPECT_EQ(boton(1)->contador, 0);
     // Thrusting never turns the flier; the shell left 60 px ahead of it.
     EXPECT_DOUBLE_EQ(rumbo(1), a0);
@@ -237,9 +246,23 @@ TEST_F(Juego7, BothSidesCanScoreInTheSameFrame) {
     ParapenteJ7* azul = parapente(2);
     zr::spawn<obj_proyectilj7>(rojo->x + 70, rojo->y)->set_velocity(-8, 0);
     zr::spawn<obj_proyectilj7>(azul->x - 70, azul->y)->set_velocity(8, 0);
-    frames(10);
+    int golpes = 0;
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        golpes = std::max(golpes, explosiones(zr::EffectSize::Medium));
+    }
     EXPECT_EQ(puntos(1), 1);
     EXPECT_EQ(puntos(2), 1);
+    // Each hit flier bursts in a medium red explosion and its debris.
+    EXPECT_EQ(golpes, 2);
+    int rojos = 0, azules = 0;
+    for (auto* p : zr::all<obj_particulas>()) {
+        rojos += p->sprite() == kEscombroRojo;
+        azules += p->sprite() == kEscombroAzul;
+    }
+    EXPECT_GT(rojos, 0);
+    EXPECT_GT(azules, 0);
+    EXPECT_LE(rojos + azules, 2 * kParticulasGolpe);
 }
 
 TEST_F(Juego7, TheMotorStopsForGoodOnceTheMatchIsWon) {
