@@ -28,7 +28,9 @@ constexpr double kGravedad = 0;
 constexpr double kRadioBala = 6;
 constexpr double kDensidadBala = 1535;
 constexpr double kImpulsoBala = 1000;
-constexpr double kRestitucionBala = 1;  // bounces on cacti and rocks without losing speed
+// Bounces are set by what a bullet hits (the livelier of two bodies counts):
+// a bullet itself is dead.
+constexpr double kRestitucionBala = 0;
 constexpr double kFriccionBala = 0;
 constexpr double kVelocidadMinimaBala = 2;  // px per frame: slower bullets burst
 constexpr double kSalidaBala = 32;          // the muzzle, px in front of the gunslinger
@@ -46,12 +48,14 @@ constexpr double kSubimPaso = 0.5;  // reload dial: sub-images per drawing
 constexpr double kSubimMax = 32;
 
 // Obstacles. Barrels are light and loose: a bullet ploughs through (and slows
-// down) instead of bouncing back. Rocks are fixed and springy; cacti sway on a
-// soft weld.
+// down) instead of bouncing back. Rocks are fixed and hard, cacti heavy and
+// soft, swaying on a springy weld: a shot that comes back off either is slower
+// than it left (80 % off a rock, 60 % off a cactus), so a shooter who sees it
+// coming can reverse out of its way.
 constexpr double kDensidadBarril = 2;
 constexpr double kDensidadCactus = 600;
-constexpr double kRestitucionPiedra = 1;
-constexpr double kRestitucionCactus = 0.9;
+constexpr double kRestitucionPiedra = 0.8;
+constexpr double kRestitucionCactus = 0.6;
 constexpr double kAmortiguacionCactus = 2;
 constexpr double kFrecuenciaCactus = 2;  // Hz
 constexpr double kAmortiguacionResorteCactus = 0.7;
