@@ -34,10 +34,12 @@ constexpr double kFootballerShadowOffset = 10;
 // Ball: disc of 22 px (0.44 m), density 1.3 -> 0.79 kg. Each touching frame's
 //   kick of 10 N s adds about 10 px/frame: a footballer at full speed sends it
 //   off at 25-28 px/frame, lifted for a dozen frames before it comes down; one
-//   that barely moves pokes it away at 10-18. A linear damping of 1.2 /s lets
-//   a good shot roll the length of the pitch. The ball itself has no bounce
-//   (a touching pair bounces with the larger of its two): it rebounds off the boards
-//   (0.75), the posts (0.5) and the footballers (0.4) and dies in the net (0).
+//   that barely moves pokes it away at 10-18. A linear damping of 0.9 /s lets
+//   a good shot roll the length of the pitch; the ball rests about three
+//   seconds after a kick. The ball itself has no bounce (a touching pair
+//   bounces with the larger of its two restitutions): it rebounds off the
+//   boards (0.75), the posts (0.5) and the footballers (0.4) and dies in the
+//   net (0). Friction 0.3 on ball and footballers, 0.2 on boards, posts, nets.
 constexpr double kPixelsPerMetre = 50;
 
 constexpr double kFootballerRadius = 32;
@@ -51,7 +53,7 @@ constexpr double kBallRadius = 22;
 constexpr double kBallDensity = 1.3;
 constexpr double kBallFriction = 0.3;
 constexpr double kBallRestitution = 0.0;
-constexpr double kBallLinearDamping = 1.2;
+constexpr double kBallLinearDamping = 0.9;
 constexpr double kBallAngularDamping = 1.5;
 
 constexpr double kBoardFriction = 0.2;
