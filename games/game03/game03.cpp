@@ -90,6 +90,7 @@ void JugadorJ3::saltar() {
 
 void JugadorJ3::golpeado() {
     set_sprite(sprite_dano());
+    frame = 0;
     set_timer(0, kDano);
 }
 
