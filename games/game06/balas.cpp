@@ -71,9 +71,13 @@ void BalaJ6::tocar_barril(obj_barrilj6&) {
     set_velocity(vx() / kFrenoBarril, vy() / kFrenoBarril);
 }
 
-void BalaJ6::tocar_cactus(obj_cactusj6&) { kit::sfx("snd_balacactus"); }
+void BalaJ6::tocar_cactus(obj_cactusj6&) {
+    kit::sfx("snd_balacactus");
+}
 
-void BalaJ6::tocar_piedra(obj_piedraj6&) { kit::sfx("snd_balaroca"); }
+void BalaJ6::tocar_piedra(obj_piedraj6&) {
+    kit::sfx("snd_balaroca");
+}
 
 // Whoever fired it, a bullet on a gunslinger scores for that gunslinger's
 // opponent.

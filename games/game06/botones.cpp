@@ -14,7 +14,8 @@ namespace {
 // cart, a loaded gun fires and starts the reload.
 template <class Bala>
 void pulsar(zr::Entity& boton, PistoleroJ6* p, double salida) {
-    if (p && p->armado == 0) p->direccion = p->direccion == 0 ? 1 : 0;
+    if (p && p->armado == 0)
+        p->direccion = p->direccion == 0 ? 1 : 0;
     else if (p && p->armado == 1) {
         zr::spawn<Bala>(p->x + salida, p->y);
         p->armado = 0;

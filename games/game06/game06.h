@@ -42,8 +42,8 @@ constexpr double kFrenoBarril = 5;          // a barrel divides the bullet's vel
 constexpr double kPaso = 4;  // px per frame along the rail
 constexpr double kDensidadPistolero = 200;
 constexpr double kAmortiguacionPistolero = 20;
-constexpr int kRecarga = 60;    // frames from a shot (or the start) to a loaded gun
-constexpr int kDestello = 5;    // frames of the hit look
+constexpr int kRecarga = 60;        // frames from a shot (or the start) to a loaded gun
+constexpr int kDestello = 5;        // frames of the hit look
 constexpr double kSubimPaso = 0.5;  // reload dial: sub-images per drawing
 constexpr double kSubimMax = 32;
 

@@ -44,14 +44,14 @@ ZR_DEFINE(obj_cactusj6) {
     t.depth = 0;
     // The origin is the foot of the trunk: the weld there lets it sway.
     t.mask = zr::Shape::box(-30, -84, 30, 4);
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                         .density = kDensidadCactus,
-                         .friction = 0,
-                         .restitution = kRestitucionCactus,
-                         .angular_damping = kAmortiguacionCactus,
-                         .shapes = {zr::Shape::box(-13, -82, 13, 2),
-                                    zr::Shape::box(-30, -62, -13, -44),
-                                    zr::Shape::box(13, -70, 30, -52)}};
+    t.body =
+        zr::BodyDef{.kind = zr::BodyKind::Dynamic,
+                    .density = kDensidadCactus,
+                    .friction = 0,
+                    .restitution = kRestitucionCactus,
+                    .angular_damping = kAmortiguacionCactus,
+                    .shapes = {zr::Shape::box(-13, -82, 13, 2), zr::Shape::box(-30, -62, -13, -44),
+                               zr::Shape::box(13, -70, 30, -52)}};
     t.touch(&obj_cactusj6::tocar_bala1);
     t.touch(&obj_cactusj6::tocar_bala2);
 }
@@ -92,9 +92,8 @@ ZR_DEFINE(obj_piedraj6) {
     t.depth = 0;
     t.mask = zr::Shape::polygon(
         {{-34, 4}, {-24, -20}, {0, -28}, {24, -20}, {34, 2}, {24, 24}, {-4, 28}, {-28, 20}});
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static,
-                         .friction = 0,
-                         .restitution = kRestitucionPiedra};
+    t.body =
+        zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = kRestitucionPiedra};
     t.touch(&obj_piedraj6::tocar_bala1);
     t.touch(&obj_piedraj6::tocar_bala2);
 }
@@ -116,8 +115,12 @@ void partir(obj_piedraj6& piedra, Bala& bala) {
 
 }  // namespace
 
-void obj_piedraj6::tocar_bala1(obj_proyectil1j6& b) { partir(*this, b); }
-void obj_piedraj6::tocar_bala2(obj_proyectil2j6& b) { partir(*this, b); }
+void obj_piedraj6::tocar_bala1(obj_proyectil1j6& b) {
+    partir(*this, b);
+}
+void obj_piedraj6::tocar_bala2(obj_proyectil2j6& b) {
+    partir(*this, b);
+}
 
 // ---- spawner --------------------------------------------------------------------------------
 
@@ -137,9 +140,15 @@ bool obj_creadordecosasj6::lejos_de_todo(double hueco) const {
 
 void obj_creadordecosasj6::crear_una() {
     switch (zr::irandom_range(0, 2)) {
-        case 0: zr::spawn<obj_barrilj6>(x, y); break;
-        case 1: zr::spawn<obj_cactusj6>(x, y); break;
-        default: zr::spawn<obj_piedraj6>(x, y); break;
+        case 0:
+            zr::spawn<obj_barrilj6>(x, y);
+            break;
+        case 1:
+            zr::spawn<obj_cactusj6>(x, y);
+            break;
+        default:
+            zr::spawn<obj_piedraj6>(x, y);
+            break;
     }
 }
 

@@ -15,8 +15,12 @@ zr::Shape cuerpo(int lado) {
     return lado == 1 ? zr::Shape::box(-56, -64, 14, 40) : zr::Shape::box(-14, -64, 56, 40);
 }
 
-const char* sprite_normal(int lado) { return lado == 1 ? "spr_cow_boy_red" : "spr_cow_boy_blue"; }
-const char* sprite_dano(int lado) { return lado == 1 ? "spr_jugador1j6dano" : "spr_jugador2j6dano"; }
+const char* sprite_normal(int lado) {
+    return lado == 1 ? "spr_cow_boy_red" : "spr_cow_boy_blue";
+}
+const char* sprite_dano(int lado) {
+    return lado == 1 ? "spr_jugador1j6dano" : "spr_jugador2j6dano";
+}
 
 void definir_pistolero(zr::TypeInfo& t, int lado) {
     t.sprite = sprite_normal(lado);
@@ -81,8 +85,12 @@ ZR_DEFINE(obj_topeabajoj6) {
 
 // ---- gunslingers ---------------------------------------------------------------------
 
-ZR_DEFINE(obj_jugador1j6) { definir_pistolero(t, 1); }
-ZR_DEFINE(obj_jugador2j6) { definir_pistolero(t, 2); }
+ZR_DEFINE(obj_jugador1j6) {
+    definir_pistolero(t, 1);
+}
+ZR_DEFINE(obj_jugador2j6) {
+    definir_pistolero(t, 2);
+}
 
 void PistoleroJ6::on_create() {
     direccion = lado() == 1 ? 0 : 1;

@@ -37,22 +37,39 @@ void CargaJ7::cada_frame(ParapenteJ7* p) {
     if (contador < kDisparo) return;
     const double a = -p->body_angle();
     zr::Entity* s = zr::spawn<obj_proyectilj7>(p->x + zr::lengthdir_x(kSalidaProyectil, a),
-                                                p->y + zr::lengthdir_y(kSalidaProyectil, a));
+                                               p->y + zr::lengthdir_y(kSalidaProyectil, a));
     if (s)
         s->impulse(p->x, p->y, zr::lengthdir_x(kImpulsoProyectil, a),
                    zr::lengthdir_y(kImpulsoProyectil, a));
-    p->impulse(p->x, p->y, zr::lengthdir_x(kRetroceso, a + 180), zr::lengthdir_y(kRetroceso, a + 180));
+    p->impulse(p->x, p->y, zr::lengthdir_x(kRetroceso, a + 180),
+               zr::lengthdir_y(kRetroceso, a + 180));
     contador = 0;
 }
 
-void obj_boton1j7::on_hold() { sostener(zr::first<obj_jugador1j7>()); }
-void obj_boton1j7::on_press() { pulsar(zr::first<obj_jugador1j7>()); }
-void obj_boton1j7::on_release() { soltar(zr::first<obj_jugador1j7>()); }
-void obj_boton1j7::on_button_step() { cada_frame(zr::first<obj_jugador1j7>()); }
+void obj_boton1j7::on_hold() {
+    sostener(zr::first<obj_jugador1j7>());
+}
+void obj_boton1j7::on_press() {
+    pulsar(zr::first<obj_jugador1j7>());
+}
+void obj_boton1j7::on_release() {
+    soltar(zr::first<obj_jugador1j7>());
+}
+void obj_boton1j7::on_button_step() {
+    cada_frame(zr::first<obj_jugador1j7>());
+}
 
-void obj_boton2j7::on_hold() { sostener(zr::first<obj_jugador2j7>()); }
-void obj_boton2j7::on_press() { pulsar(zr::first<obj_jugador2j7>()); }
-void obj_boton2j7::on_release() { soltar(zr::first<obj_jugador2j7>()); }
-void obj_boton2j7::on_button_step() { cada_frame(zr::first<obj_jugador2j7>()); }
+void obj_boton2j7::on_hold() {
+    sostener(zr::first<obj_jugador2j7>());
+}
+void obj_boton2j7::on_press() {
+    pulsar(zr::first<obj_jugador2j7>());
+}
+void obj_boton2j7::on_release() {
+    soltar(zr::first<obj_jugador2j7>());
+}
+void obj_boton2j7::on_button_step() {
+    cada_frame(zr::first<obj_jugador2j7>());
+}
 
 }  // namespace game07

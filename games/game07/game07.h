@@ -26,21 +26,23 @@ namespace game07 {
 constexpr double kPixelsPorMetro = 50;
 constexpr double kGravedad = 0;
 
-constexpr double kGiro = 4;   // degrees per frame while hovering
-constexpr double kPaso = 6;   // px per frame while thrusting
+constexpr double kGiro = 4;                        // degrees per frame while hovering
+constexpr double kPaso = 6;                        // px per frame while thrusting
 constexpr int kMotorLento = 15, kMotorRapido = 5;  // frames between motor sounds
 constexpr double kMasaParapente = 60;              // kg, sets the body's density
 constexpr double kRetroceso = 30;                  // recoil impulse
 
 constexpr int kCargaUno = 16, kCargaDos = 25, kDisparo = 30;  // held frames
-constexpr double kSalidaProyectil = 60;  // px ahead of the flier
+constexpr double kSalidaProyectil = 60;                       // px ahead of the flier
 constexpr double kImpulsoProyectil = 600;
 constexpr double kRadioProyectil = 8;
 constexpr double kMasaProyectil = 41.7;  // kg
 constexpr double kRestitucionProyectil = 1;
 constexpr double kFriccionProyectil = 0;
 constexpr double kVelocidadMinimaProyectil = 2;  // px per frame
-constexpr int kGolpesMaximos = 5;  // wall-contact frames before a shell bursts
+constexpr int kGolpesMaximos = 5;                // wall-contact frames before a shell bursts
+// Walls are fixed, smooth and dead: the shell's own restitution sets the bounce.
+constexpr double kFriccionPared = 0, kRestitucionPared = 0;
 
 constexpr int kParticulasGolpe = 20;
 constexpr int kParticulasProyectil = 30;

@@ -1,9 +1,9 @@
 // The fliers, the shells and their smoke, and the walls.
+#include <cmath>
+
 #include "games/game06/efectos.h"
 #include "games/game07/game07.h"
 #include "kit/shared.h"
-
-#include <cmath>
 
 namespace game07 {
 
@@ -22,14 +22,16 @@ ZR_DEFINE(obj_solidoj7) {
     t.sprite = "spr_solidoj7";
     t.depth = 10;
     t.mask = zr::Shape::box(0, 0, 40, 40);
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = 0};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kFriccionPared, .restitution = kRestitucionPared};
 }
 
 ZR_DEFINE(obj_solido2j7) {
     t.sprite = "spr_solido2j7";
     t.depth = 10;
     t.mask = zr::Shape::box(0, 0, 40, 40);
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = 0};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kFriccionPared, .restitution = kRestitucionPared};
 }
 
 // ---- fliers ---------------------------------------------------------------------------
@@ -57,8 +59,12 @@ void definir_parapente(zr::TypeInfo& t, const char* sprite) {
 
 }  // namespace
 
-ZR_DEFINE(obj_jugador1j7) { definir_parapente(t, "spr_jugador1j7"); }
-ZR_DEFINE(obj_jugador2j7) { definir_parapente(t, "spr_jugador2j7"); }
+ZR_DEFINE(obj_jugador1j7) {
+    definir_parapente(t, "spr_jugador1j7");
+}
+ZR_DEFINE(obj_jugador2j7) {
+    definir_parapente(t, "spr_jugador2j7");
+}
 
 void ParapenteJ7::on_create() {
     avanzando = 0;

@@ -91,8 +91,12 @@ void obj_disparocircular::disparar() {
     creedisparos = 1;
 }
 
-void obj_disparocircular::tocar_rojo(obj_jugador1j8&) { disparar<obj_proyectilj8>(); }
-void obj_disparocircular::tocar_azul(obj_jugador2j8&) { disparar<obj_proyectil2j8>(); }
+void obj_disparocircular::tocar_rojo(obj_jugador1j8&) {
+    disparar<obj_proyectilj8>();
+}
+void obj_disparocircular::tocar_azul(obj_jugador2j8&) {
+    disparar<obj_proyectil2j8>();
+}
 
 void obj_disparocircular::on_timer(int n) {
     if (n == 0) destroy();

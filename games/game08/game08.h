@@ -25,23 +25,23 @@ namespace game08 {
 constexpr double kPixelsPorMetro = 50;
 constexpr double kGravedad = 0;
 
-constexpr double kGiro = 4;        // degrees per frame while spinning
-constexpr double kEmpuje = 60;     // thrust impulse per frame
-constexpr double kVelocidadMaxima = 10;  // px per frame, each component
-constexpr double kMasaNave = 83;   // kg
+constexpr double kGiro = 4;                 // degrees per frame while spinning
+constexpr double kEmpuje = 60;              // thrust impulse per frame
+constexpr double kVelocidadMaxima = 10;     // px per frame, each component
+constexpr double kMasaNave = 83;            // kg
 constexpr double kAmortiguacionNave = 0.5;  // 1/s
 constexpr double kRestitucionNave = 0.6;    // ships bounce off each other
 constexpr double kFriccionNave = 0.1;
 
-constexpr int kPoder = 90;            // frames of double shot
-constexpr int kCadencia = 10;         // frames between two pairs
-constexpr double kLadoBala = 23;      // px to each side of the ship
+constexpr int kPoder = 90;        // frames of double shot
+constexpr int kCadencia = 10;     // frames between two pairs
+constexpr double kLadoBala = 23;  // px to each side of the ship
 constexpr double kImpulsoBala = 600;
 constexpr double kRadioBala = 5;
-constexpr double kMasaBala = 31;      // kg
-constexpr int kRastro = 2;            // frames between two exhaust puffs
-constexpr double kDetras = 32;        // px behind the ship
-constexpr double kDesfumado = 0.05;   // exhaust puff opacity per frame
+constexpr double kMasaBala = 31;         // kg
+constexpr int kRastro = 2;               // frames between two exhaust puffs
+constexpr double kDetras = 32;           // px behind the ship
+constexpr double kDesfumado = 0.05;      // exhaust puff opacity per frame
 constexpr double kSeparacionSonido = 5;  // px apart before the bump sound re-arms
 constexpr int kParticulas = 30;
 
@@ -56,8 +56,8 @@ constexpr int kMaxDobles = 2;
 constexpr double kRadioAnillo = 50;  // px from the ring pick-up's centre
 constexpr int kFinAnillo = 4;        // frames from the ring to the pick-up's end
 // The ring's sixteen directions in degrees: every 22.5 degrees, rounded down.
-constexpr std::array<double, 16> kDireccionesAnillo = {
-    0, 22, 45, 67, 90, 112, 135, 157, 180, 202, 225, 247, 270, 292, 315, 337};
+constexpr std::array<double, 16> kDireccionesAnillo = {0,   22,  45,  67,  90,  112, 135, 157,
+                                                       180, 202, 225, 247, 270, 292, 315, 337};
 
 // Sparkles of the red button (frames; the area they appear in).
 constexpr int kPrimerBrillo = 30;
@@ -94,7 +94,7 @@ struct NaveJ8 : zr::Entity {
     virtual int lado() const = 0;  // 1 red, 2 blue
 
 protected:
-    void estallar();  // the burst of a ship hit by a bullet
+    void estallar();                  // the burst of a ship hit by a bullet
     virtual void vigilar_choque() {}  // red only: re-arms the bump sound
 
 private:

@@ -106,7 +106,8 @@ void NaveJ8::disparar_par() {
         const double by = y + zr::lengthdir_y(kLadoBala, lado_bala);
         zr::Entity* b = lado() == 1 ? static_cast<zr::Entity*>(zr::spawn<obj_proyectilj8>(bx, by))
                                     : zr::spawn<obj_proyectil2j8>(bx, by);
-        if (b) b->impulse(bx, by, zr::lengthdir_x(kImpulsoBala, a), zr::lengthdir_y(kImpulsoBala, a));
+        if (b)
+            b->impulse(bx, by, zr::lengthdir_x(kImpulsoBala, a), zr::lengthdir_y(kImpulsoBala, a));
     }
 }
 
@@ -117,8 +118,9 @@ void NaveJ8::on_timer(int n) {
     } else if (n == 5) {
         if (avanzando == 1) {
             const double a = -body_angle();
-            zr::spawn<obj_rastro>(x + zr::lengthdir_x(kDetras, a + 180),
-                                  y + zr::lengthdir_y(kDetras, a + 180) + zr::random_range(-10, 10));
+            zr::spawn<obj_rastro>(
+                x + zr::lengthdir_x(kDetras, a + 180),
+                y + zr::lengthdir_y(kDetras, a + 180) + zr::random_range(-10, 10));
         }
         set_timer(5, kRastro);
     }
@@ -130,10 +132,9 @@ void NaveJ8::tocar_doble(obj_ganardisparos& g) {
 }
 
 void NaveJ8::estallar() {
-    game06::esparcir<obj_particulas>(
-        kParticulas, *this,
-        {lado() == 1 ? game07::kEscombroRojo : game07::kEscombroAzul, game06::escombros::A,
-         game06::escombros::D});
+    game06::esparcir<obj_particulas>(kParticulas, *this,
+                                     {lado() == 1 ? game07::kEscombroRojo : game07::kEscombroAzul,
+                                      game06::escombros::A, game06::escombros::D});
 }
 
 void obj_jugador1j8::vigilar_choque() {
@@ -150,7 +151,9 @@ void obj_jugador1j8::tocar_nave(obj_jugador2j8&) {
 
 // ---- wrap-around ------------------------------------------------------------------------------
 
-void NaveJ8::envolver(double nx, double ny) { zr::rt().replace_at(*this, nx, ny); }
+void NaveJ8::envolver(double nx, double ny) {
+    zr::rt().replace_at(*this, nx, ny);
+}
 
 // The copy carries the motion (the runtime hands over angle and velocity) and
 // the power-up on; the old ship is marked so it can never wrap twice.

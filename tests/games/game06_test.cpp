@@ -95,8 +95,8 @@ protected:
     bool apuntar_y_disparar(int lado) {
         for (int i = 0; i < 400; ++i) {
             PistoleroJ6* p = pistolero(lado);
-            if (p->armado &&
-                std::abs(y_futura(pistolero(3 - lado), int(std::lround(vuelo(lado)))) - p->y) < 12) {
+            if (p->armado && std::abs(y_futura(pistolero(3 - lado), int(std::lround(vuelo(lado)))) -
+                                      p->y) < 12) {
                 tocar(lado);
                 return true;
             }

@@ -198,8 +198,9 @@ TEST_F(Juego8, TheRingFiresSixteenBulletsOnceForTheFirstTaker) {
     for (auto* b : zr::all<obj_proyectilj8>()) {
         EXPECT_NEAR(zr::point_distance(cx, cy, b->x, b->y), kRadioAnillo, b->body_speed() + 1);
         rumbos.insert(std::lround(zr::point_direction(cx, cy, b->x, b->y)));
-        EXPECT_NEAR(zr::angle_difference(b->motion_angle(), zr::point_direction(cx, cy, b->x, b->y)),
-                    0, 1.0);
+        EXPECT_NEAR(
+            zr::angle_difference(b->motion_angle(), zr::point_direction(cx, cy, b->x, b->y)), 0,
+            1.0);
     }
     EXPECT_EQ(rumbos.size(), 16u);
     EXPECT_TRUE(rumbos.count(247));
