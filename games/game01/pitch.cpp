@@ -86,12 +86,12 @@ ZR_ROOM(room_juego1) {
     r.place("obj_arco2", 1280 - kNetDepth / 2, mouth).scale(-1, 1).with_frame(1);
 
     for (double fx : {96.0, 262.0, 430.0, 566.0, 714.0, 850.0, 1018.0, 1184.0})
-        r.place("obj_flor_football", fx, 20);
+        r.place("obj_flor_football", fx, 22);
     for (double fy : {96.0, 196.0}) {
         r.place("obj_flor_football", 30, fy);
         r.place("obj_flor_football", 1250, fy);
     }
-    for (double fx : {330.0, 640.0, 950.0}) r.place("obj_flor_football", fx, 702);
+    for (double fx : {330.0, 640.0, 950.0}) r.place("obj_flor_football", fx, 698);
 
     // Kick-off: each footballer on its own half, facing the ball; the two
     // halves mirror each other, as the footballers turn opposite ways.
