@@ -12,10 +12,10 @@ CARDS = {
         "es": ("DUELO DEL OESTE", ["Espera la luz VERDE", "¡y toca primero!",
                                    "¿Antes de tiempo? Punto para el rival."])}),
     12: ("#5B6FA8", "tap", {
-        "en": ("UMBRELLAS", ["Tap to turn your umbrella.", "Keep your buddy dry!",
-                             "Every drop on him is a point for your rival."]),
-        "es": ("PARAGUAS", ["Toca para girar tu paraguas.", "¡Mantén seco a tu amigo!",
-                            "Cada gota que le cae es punto del rival."])}),
+        "en": ("UMBRELLAS", ["Tap to turn", "your umbrella.",
+                             "Every drop on your buddy is a point for your rival."]),
+        "es": ("PARAGUAS", ["Toca para girar", "tu paraguas.",
+                            "Cada gota que cae a tu amigo es punto del rival."])}),
     20: ("#3B3F8F", "hold", {
         "en": ("BUMPER SHIPS", ["Hold to push forward,", "let go to turn.",
                                 "Bump your rival out of the arena!"]),
@@ -27,45 +27,45 @@ CARDS = {
         "es": ("CARITA FELIZ", ["¡Toca en cuanto", "una carita sonría!",
                                 "Si tocas antes: punto para el rival."])}),
     26: ("#C0643A", "tap", {
-        "en": ("SHOWDOWN", ["Tap to shoot when the sight", "is in a zone:",
+        "en": ("SHOWDOWN", ["Tap to shoot when", "the sight is in a zone:",
                             "yellow 1 point, green 2 points!"]),
-        "es": ("DUELO AL SOL", ["Toca para disparar cuando", "la mira esté en una zona:",
+        "es": ("DUELO AL SOL", ["Toca para disparar", "con la mira en una zona:",
                                 "¡amarilla 1 punto, verde 2 puntos!"])}),
     27: ("#4D9BE6", "hold", {
-        "en": ("BALLOONS", ["Hold to draw your bow,", "let go to shoot.",
+        "en": ("BALLOONS", ["Hold to draw the bow,", "let go to shoot.",
                             "Every balloon you pop is a point!"]),
-        "es": ("GLOBOS", ["Mantén para tensar el arco,", "suelta para disparar.",
+        "es": ("GLOBOS", ["Mantén para tensar,", "suelta para disparar.",
                           "¡Cada globo que revientas es un punto!"])}),
     28: ("#3C2A61", "tap", {
-        "en": ("MARTIANS", ["Tap to shoot!", "Each kind of martian scores",
-                            "for one side: hit yours only!"]),
-        "es": ("MARCIANOS", ["¡Toca para disparar!", "Cada tipo de marciano da",
-                             "punto a un lado: ¡dale solo a los tuyos!"])}),
+        "en": ("MARTIANS", ["Tap to shoot!", "Hit only your martians:",
+                            "each kind scores for one side."]),
+        "es": ("MARCIANOS", ["¡Toca para disparar!", "Dale solo a los tuyos:",
+                             "cada tipo de marciano da punto a un lado."])}),
     32: ("#2A8BC9", "hold", {
-        "en": ("RESCUE BOATS", ["Hold to sail, let go to turn.", "Pick up the castaways!",
-                                "Tap anywhere to start."]),
-        "es": ("BOTES DE RESCATE", ["Mantén para navegar, suelta para girar.",
-                                    "¡Rescata a los náufragos!", "Toca donde quieras para empezar."])}),
+        "en": ("RESCUE BOATS", ["Hold to sail,", "let go to turn.",
+                                "Pick up the castaways! Tap to start."]),
+        "es": ("BOTES DE RESCATE", ["Mantén para navegar,", "suelta para girar.",
+                                    "¡Rescata a los náufragos! Toca para empezar."])}),
     36: ("#B8733E", "tap", {
-        "en": ("KARATE", ["Tap to chop the log first!", "Never chop an animal:",
-                          "that is a point for your rival."]),
-        "es": ("KÁRATE", ["¡Toca para partir el tronco primero!", "Nunca golpees a un animal:",
-                          "es punto para el rival."])}),
+        "en": ("KARATE", ["Tap to chop", "the log first!",
+                          "Never chop an animal: point for your rival."]),
+        "es": ("KÁRATE", ["¡Toca para partir", "el tronco primero!",
+                          "Nunca golpees a un animal: punto para el rival."])}),
     39: ("#6A3CC2", "tap", {
-        "en": ("NINJA BOARDS", ["Tap as fast as you can!", "100 chops break the boards",
-                                "and win the match."]),
-        "es": ("TABLAS NINJA", ["¡Toca lo más rápido que puedas!", "100 golpes rompen las tablas",
-                                "y ganan la partida."])}),
+        "en": ("NINJA BOARDS", ["Tap as fast", "as you can!",
+                                "100 chops break the boards and win."]),
+        "es": ("TABLAS NINJA", ["¡Toca lo más rápido", "que puedas!",
+                                "100 golpes rompen las tablas y ganan."])}),
     41: ("#4FA83E", "tap", {
-        "en": ("SPOT THE GIRAFFE", ["Tap when you see a giraffe!", "No giraffe left?",
-                                    "Then the point goes to your rival."]),
-        "es": ("¡BUSCA LA JIRAFA!", ["¡Toca cuando veas una jirafa!", "¿No queda ninguna?",
-                                     "Entonces el punto es del rival."])}),
+        "en": ("SPOT THE GIRAFFE", ["Tap when you see", "a giraffe!",
+                                    "No giraffe left? The point goes to your rival."]),
+        "es": ("¡BUSCA LA JIRAFA!", ["¡Toca cuando veas", "una jirafa!",
+                                     "¿No queda ninguna? Punto para el rival."])}),
     44: ("#7A4E2E", "hold", {
-        "en": ("GANGSTERS", ["Grab a weapon, hold to aim,", "let go to shoot.",
-                             "Knock your rival into the water!"]),
-        "es": ("GÁNSTERES", ["Agarra un arma, mantén para apuntar,", "suelta para disparar.",
-                             "¡Tira a tu rival al agua!"])}),
+        "en": ("GANGSTERS", ["Hold to aim,", "let go to shoot.",
+                             "Grab a gun, knock your rival into the water!"]),
+        "es": ("GÁNSTERES", ["Mantén para apuntar,", "suelta para disparar.",
+                             "¡Agarra un arma y tira al rival al agua!"])}),
 }
 
 
@@ -117,17 +117,28 @@ def card(game, lang, picture_body=None):
     b += text(title, W / 2, 64, fit_size(title, W - 80, 52), WHITE, OUT, 9)
     body = picture_body if picture_body is not None else pictures.PICTURES[game - 1]()
     b += framed(body, 30, 110, 1.0)
-    # Rule lines on the right, the last one smaller.
+    # The rule on the right: two big lines, then a smaller one.
     x0 = 308
     tx = x0 + (W - 30 - x0) / 2
-    y = 168
-    main = min(fit_size(ln, W - 40 - x0, 30) for ln in lines[:2])
-    for i, ln in enumerate(lines):
-        size = main if i < 2 else fit_size(ln, W - 40 - x0, 24)
-        colr = OUT if i < 2 else "#6A5F7A"
-        b += text(ln, tx, y, size, colr, None, shadow=False)
-        y += 44 if i < 1 else 52
-    b += gesture_icon(tx, 318, gesture)
-    b += buddy(tx - 86, 312, 22, RED, (1, -1), "smile", 3)
-    b += buddy(tx + 86, 312, 22, BLUE, (-1, -1), "smile", 3)
+    width = W - 40 - x0
+    main = min(fit_size(ln, width, 34) for ln in lines[:2])
+    b += text(lines[0], tx, 168, main, OUT, None, shadow=False)
+    b += text(lines[1], tx, 210, main, OUT, None, shadow=False)
+    # The rule's last line: one line, or two when one would be too small.
+    sub = lines[2]
+    gap_y = 0
+    if fit_size(sub, width, 24) >= 21:
+        b += text(sub, tx, 256, fit_size(sub, width, 24), "#6A5F7A", None, shadow=False)
+    else:
+        words = sub.split(" ")
+        best = min(range(1, len(words)), key=lambda i: abs(
+            text_width(" ".join(words[:i]), 22) - text_width(" ".join(words[i:]), 22)))
+        halves = [" ".join(words[:best]), " ".join(words[best:])]
+        size = min(fit_size(h, width, 22) for h in halves)
+        b += text(halves[0], tx, 250, size, "#6A5F7A", None, shadow=False)
+        b += text(halves[1], tx, 276, size, "#6A5F7A", None, shadow=False)
+        gap_y = 10
+    b += gesture_icon(tx, 322 + gap_y, gesture)
+    b += buddy(tx - 86, 316 + gap_y, 22, RED, (1, -1), "smile", 3)
+    b += buddy(tx + 86, 316 + gap_y, 22, BLUE, (-1, -1), "smile", 3)
     return b
