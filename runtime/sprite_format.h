@@ -8,7 +8,7 @@
 //   sprites.meta                 every sprite of every owner, as the build saw it:
 //       spr_pelota games/game01 1 48 48 24 24 circle 0 0 22
 //   atlas/<group>.atlas          where the sub-images sit in the atlas pages:
-//       page 0 kit_0.png 1024 512
+//       page 0 kit_0.qoi 1024 512
 //       white 0 1 1
 //       frame spr_pelota 0 0 4 4 50 50 -1 -1
 #pragma once

@@ -4,7 +4,7 @@
 //       validates a manifest and the SVGs it names (no output)
 //   zr_spritepack pack OWNER MANIFEST SVG_DIR PNG_DIR OUT_DIR
 //       validates, then packs the rasterised sub-images into atlas pages:
-//       OUT_DIR/meta/<group>.meta, OUT_DIR/atlas/<group>.atlas, OUT_DIR/atlas/<group>_N.png
+//       OUT_DIR/meta/<group>.meta, OUT_DIR/atlas/<group>.atlas, OUT_DIR/atlas/<group>_N.qoi
 //   zr_spritepack combine OUT_FILE META...
 //       joins the owners' metadata into one file; a sprite name used by two
 //       owners is an error
@@ -122,6 +122,82 @@ std::vector<Sprite> validate(const std::string& manifest, const fs::path& svg_di
         error(o, "not a sub-image of any sprite in " + manifest +
                      " (one frame: spr_x.svg; N frames: spr_x_0.svg .. spr_x_{N-1}.svg)");
     return sprites;
+}
+
+// ---- QOI ------------------------------------------------------------------------------
+// Atlas pages are written as QOI (the "Quite OK Image" format): lossless like
+// PNG, a little larger, and several times faster to decode, which is what the
+// game waits for when it first draws an owner's sprites.
+
+bool write_qoi(SDL_Surface* s, const fs::path& file) {
+    std::vector<unsigned char> out;
+    out.reserve(size_t(s->w) * size_t(s->h) + 64);
+    auto u32 = [&out](uint32_t v) {
+        for (int sh = 24; sh >= 0; sh -= 8) out.push_back(static_cast<unsigned char>(v >> sh));
+    };
+    out.insert(out.end(), {'q', 'o', 'i', 'f'});
+    u32(static_cast<uint32_t>(s->w));
+    u32(static_cast<uint32_t>(s->h));
+    out.push_back(4);  // RGBA
+    out.push_back(0);  // sRGB with linear alpha
+    struct Px {
+        unsigned char r, g, b, a;
+        bool operator==(const Px& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    };
+    Px index[64] = {};
+    Px prev{0, 0, 0, 255};
+    int run = 0;
+    const long total = long(s->w) * s->h;
+    long n = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x, ++n) {
+            const Uint32 v = row[x];  // ARGB8888
+            const Px px{static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
+                        static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 24)};
+            if (px == prev) {
+                if (++run == 62 || n == total - 1) {
+                    out.push_back(static_cast<unsigned char>(0xC0 | (run - 1)));
+                    run = 0;
+                }
+                continue;
+            }
+            if (run > 0) {
+                out.push_back(static_cast<unsigned char>(0xC0 | (run - 1)));
+                run = 0;
+            }
+            const int h = (px.r * 3 + px.g * 5 + px.b * 7 + px.a * 11) % 64;
+            if (index[h] == px) {
+                out.push_back(static_cast<unsigned char>(h));
+            } else {
+                index[h] = px;
+                if (px.a == prev.a) {
+                    const int vr = static_cast<signed char>(px.r - prev.r);
+                    const int vg = static_cast<signed char>(px.g - prev.g);
+                    const int vb = static_cast<signed char>(px.b - prev.b);
+                    const int vg_r = vr - vg, vg_b = vb - vg;
+                    if (vr > -3 && vr < 2 && vg > -3 && vg < 2 && vb > -3 && vb < 2) {
+                        out.push_back(static_cast<unsigned char>(0x40 | (vr + 2) << 4 |
+                                                                 (vg + 2) << 2 | (vb + 2)));
+                    } else if (vg_r > -9 && vg_r < 8 && vg > -33 && vg < 32 && vg_b > -9 &&
+                               vg_b < 8) {
+                        out.push_back(static_cast<unsigned char>(0x80 | (vg + 32)));
+                        out.push_back(static_cast<unsigned char>((vg_r + 8) << 4 | (vg_b + 8)));
+                    } else {
+                        out.insert(out.end(), {0xFE, px.r, px.g, px.b});
+                    }
+                } else {
+                    out.insert(out.end(), {0xFF, px.r, px.g, px.b, px.a});
+                }
+            }
+            prev = px;
+        }
+    }
+    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(f);
 }
 
 // ---- packing ---------------------------------------------------------------------
@@ -308,12 +384,11 @@ int pack(const std::string& owner, const std::string& manifest, const fs::path& 
                 ap.white_y = w.y + 2;
             }
         ap.index = static_cast<int>(p);
-        ap.file = group + "_" + std::to_string(p) + ".png";
+        ap.file = group + "_" + std::to_string(p) + ".qoi";
         ap.width = pw;
         ap.height = ph;
         const fs::path file = out_dir / "atlas" / ap.file;
-        if (IMG_SavePNG(page, file.string().c_str()) != 0)
-            error(file.string(), std::string("cannot write: ") + IMG_GetError());
+        if (!write_qoi(page, file)) error(file.string(), "cannot write");
         SDL_FreeSurface(page);
         index.pages.push_back(ap);
     }
@@ -334,12 +409,13 @@ int pack(const std::string& owner, const std::string& manifest, const fs::path& 
         index.frames.push_back(f);
         SDL_FreeSurface(it.src);
     }
-    // Stale pages of an earlier, larger packing would only waste disk.
-    for (size_t p = pages.size(); p < pages.size() + 64; ++p) {
-        const fs::path stale = out_dir / "atlas" / (group + "_" + std::to_string(p) + ".png");
-        if (!fs::exists(stale, ec)) break;
-        fs::remove(stale, ec);
-    }
+    // Stale pages of an earlier, larger packing (or of the PNG pages of
+    // earlier builds) would only waste disk.
+    for (size_t p = 0; p < pages.size() + 64; ++p)
+        for (const char* ext : {".qoi", ".png"}) {
+            if (p < pages.size() && std::string(ext) == ".qoi") continue;
+            fs::remove(out_dir / "atlas" / (group + "_" + std::to_string(p) + ext), ec);
+        }
     if (!write_text(out_dir / "atlas" / (group + ".atlas"), format_atlas(index)))
         error((out_dir / "atlas").string(), "cannot write the atlas index");
     if (!write_text(out_dir / "meta" / (group + ".meta"), meta))

@@ -1,5 +1,7 @@
 // The art build: manifest and SVG checks of zr_spritepack (a fault stops the
 // build), atlas packing, and the sprite metadata the runtime loads from it.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -137,7 +139,7 @@ TEST(ArtPipeline, PackTrimsSubImagesAndWritesMetadata) {
     ASSERT_TRUE(
         zr::art::parse_atlas(zt::read_file(out.file("atlas/games_game99.atlas")), idx, err));
     ASSERT_EQ(idx.pages.size(), 1u);
-    EXPECT_EQ(idx.pages[0].file, "games_game99_0.png");
+    EXPECT_EQ(idx.pages[0].file, "games_game99_0.qoi");
     ASSERT_EQ(idx.frames.size(), 2u);
     const zr::art::AtlasFrame& f = idx.frames[0];
     EXPECT_EQ(f.frame, 0);
@@ -146,6 +148,20 @@ TEST(ArtPipeline, PackTrimsSubImagesAndWritesMetadata) {
     EXPECT_EQ(f.ox, 4);
     EXPECT_EQ(f.oy, 1);
     EXPECT_EQ(idx.frames[1].w, 0);  // nothing to draw
+    // The page keeps the pixels: the ink inside, a transparent rim around it.
+    SDL_Surface* raw = IMG_Load(out.file("atlas/games_game99_0.qoi").c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* page = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    auto px = [page](int x, int y) {
+        return static_cast<const Uint32*>(page->pixels)[y * page->pitch / 4 + x];
+    };
+    EXPECT_EQ(px(f.x + 1, f.y + 1), 0xFFFF0000u);
+    EXPECT_EQ(px(f.x + 10, f.y + 6), 0xFFFF0000u);
+    EXPECT_EQ(px(f.x, f.y + 3) >> 24, 0u);
+    EXPECT_EQ(px(f.x + 11, f.y + 3) >> 24, 0u);
+    EXPECT_EQ(px(idx.pages[0].white_x, idx.pages[0].white_y), 0xFFFFFFFFu);
+    SDL_FreeSurface(page);
 
     zr::art::MetaEntry m;
     ASSERT_TRUE(zr::art::parse_meta_line(zt::read_file(out.file("meta/games_game99.meta")), m));
