@@ -9,7 +9,7 @@
 
 namespace {
 
-// Side windows (x, picture offset): they stand at y 352, scaled 0.81.
+// The side windows stand at y 352, scaled 0.81.
 constexpr double kSideY = 352;
 constexpr double kSideScale = 0.81;
 constexpr double kSlide = 28;  // px a new picture slides in from
