@@ -15,19 +15,28 @@ ZR_DEFINE(obj_boton1j4) {
     t.mask = zr::Shape::circle(0, 0, kSondaComida);
 }
 
-void obj_boton1j4::on_hold() { correr(1, 1); }
-void obj_boton1j4::on_release() { correr(1, 0); }
+void obj_boton1j4::on_hold() {
+    correr(1, 1);
+}
+void obj_boton1j4::on_release() {
+    correr(1, 0);
+}
 
 void obj_boton1j4::on_button_step() {
     // One try per frame, also while the win overlay is up.
     const double sx = zr::random_range(kComidaX0, kComidaX1);
     const double sy = zr::random_range(kComidaY0, kComidaY1);
-    if (!zr::exists<obj_comidaj4>() && zr::place_free(*this, sx, sy)) zr::spawn<obj_comidaj4>(sx, sy);
+    if (!zr::exists<obj_comidaj4>() && zr::place_free(*this, sx, sy))
+        zr::spawn<obj_comidaj4>(sx, sy);
 }
 
 ZR_DEFINE(obj_boton2j4) {}
 
-void obj_boton2j4::on_hold() { correr(2, 1); }
-void obj_boton2j4::on_release() { correr(2, 0); }
+void obj_boton2j4::on_hold() {
+    correr(2, 1);
+}
+void obj_boton2j4::on_release() {
+    correr(2, 0);
+}
 
 }  // namespace juego4

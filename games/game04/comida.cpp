@@ -46,7 +46,9 @@ void obj_comidaj4::on_create() {
         kit::sfx("snd_obst1");
 }
 
-void obj_comidaj4::on_step() { ++edad; }
+void obj_comidaj4::on_step() {
+    ++edad;
+}
 
 void obj_comidaj4::touch_comedor(obj_padrecolisionador& /*comedor*/) {
     if (crujido == zr::rt().frame()) return;
@@ -92,8 +94,8 @@ void obj_sombrasj4::on_draw() {
     if (obj_comidaj4* f = zr::first<obj_comidaj4>()) {
         // The food bobs above the grass: its shadow shrinks as it rises.
         const double alto = 1 + std::sin(f->edad * 0.08);  // 0..2
-        const double d = 0.5 * (1 - 0.08 * alto);
-        zr::draw_sprite_ext("spr_sombraj4", 0, f->x + 3, f->y + 24, d, d * 0.35, 0, 0xFFFFFF, 1);
+        const double d = 0.68 * (1 - 0.08 * alto);
+        zr::draw_sprite_ext("spr_sombraj4", 0, f->x + 4, f->y + 32, d, d * 0.35, 0, 0xFFFFFF, 1);
     }
 }
 

@@ -76,7 +76,8 @@ void obj_padrecolisionador::on_step() {
     ++edad;
     if (avanzando == 0) {
         // Spin on the spot; zeroing the velocity means a push never drifts it.
-        set_body_angle(body_angle() + (lado() == 2 ? -kGiro : kGiro));
+        // Kept within -180..180 so the angle never grows out of precision.
+        set_body_angle(std::remainder(body_angle() + (lado() == 2 ? -kGiro : kGiro), 360.0));
         set_velocity(0, 0);
     } else {
         set_fixed_rotation(true);
@@ -119,22 +120,60 @@ void obj_padrecolisionador::on_draw() {
     const double t = static_cast<double>(zr::rt().frame());
     const double aliento = avanzando ? 0.05 * std::sin(t * 0.9) : 0.025 * std::sin(t * 0.12);
     zr::draw_sprite_ext(sprite(), frame, x, y, xscale * pop * (1 + aliento),
-                    yscale * pop * (1 - aliento), angle, blend, alpha);
+                        yscale * pop * (1 - aliento), angle, blend, alpha);
+
+    // Crumbs of the food it just ate fly off the new stage.
+    if (etapa() > 0 && edad < 14) {
+        const double u = edad / 14.0;
+        const double r = kRadio[etapa()];
+        for (int i = 0; i < 7; ++i) {
+            const double d = angle + i * 360.0 / 7 + 20;
+            const double cx = x + zr::lengthdir_x(r + 6 + 50 * u, d);
+            const double cy = y + zr::lengthdir_y(r + 6 + 50 * u, d) + 30 * u * u;
+            const double cr = 6.5 * (1 - u) + 1;
+            zr::draw_circle(cx, cy, cr + 2, 0x1E1B2E, 1 - u * 0.6);
+            zr::draw_circle(cx, cy, cr, i % 2 ? 0xFFC93C : 0xE0A100, 1 - u * 0.6);
+        }
+    }
 }
 
 // ---- the twelve stages ---------------------------------------------------------------
 
-ZR_DEFINE(obj_jugador1j4) { etapa(t, 1, 0); }
-ZR_DEFINE(obj_jugador1j4_1) { etapa(t, 1, 1); }
-ZR_DEFINE(obj_jugador1j4_2) { etapa(t, 1, 2); }
-ZR_DEFINE(obj_jugador1j4_3) { etapa(t, 1, 3); }
-ZR_DEFINE(obj_jugador1j4_4) { etapa(t, 1, 4); }
-ZR_DEFINE(obj_jugador1j4_5) { etapa(t, 1, 5); }
-ZR_DEFINE(obj_jugador2j4) { etapa(t, 2, 0); }
-ZR_DEFINE(obj_jugador2j4_1) { etapa(t, 2, 1); }
-ZR_DEFINE(obj_jugador2j4_2) { etapa(t, 2, 2); }
-ZR_DEFINE(obj_jugador2j4_3) { etapa(t, 2, 3); }
-ZR_DEFINE(obj_jugador2j4_4) { etapa(t, 2, 4); }
-ZR_DEFINE(obj_jugador2j4_5) { etapa(t, 2, 5); }
+ZR_DEFINE(obj_jugador1j4) {
+    etapa(t, 1, 0);
+}
+ZR_DEFINE(obj_jugador1j4_1) {
+    etapa(t, 1, 1);
+}
+ZR_DEFINE(obj_jugador1j4_2) {
+    etapa(t, 1, 2);
+}
+ZR_DEFINE(obj_jugador1j4_3) {
+    etapa(t, 1, 3);
+}
+ZR_DEFINE(obj_jugador1j4_4) {
+    etapa(t, 1, 4);
+}
+ZR_DEFINE(obj_jugador1j4_5) {
+    etapa(t, 1, 5);
+}
+ZR_DEFINE(obj_jugador2j4) {
+    etapa(t, 2, 0);
+}
+ZR_DEFINE(obj_jugador2j4_1) {
+    etapa(t, 2, 1);
+}
+ZR_DEFINE(obj_jugador2j4_2) {
+    etapa(t, 2, 2);
+}
+ZR_DEFINE(obj_jugador2j4_3) {
+    etapa(t, 2, 3);
+}
+ZR_DEFINE(obj_jugador2j4_4) {
+    etapa(t, 2, 4);
+}
+ZR_DEFINE(obj_jugador2j4_5) {
+    etapa(t, 2, 5);
+}
 
 }  // namespace juego4

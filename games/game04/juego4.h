@@ -15,9 +15,9 @@ namespace juego4 {
 // The creatures move only by direct position and rotation changes, per frame of
 // the rate in force (60, or 30 / 40 when the room is reached through the next
 // button): the game plays the same per frame at every rate.
-constexpr double kGiro = 4;         // degrees per frame while spinning (red +, blue -)
-constexpr double kPaso = 6;         // pixels per frame while running
-constexpr int kAlarmaSonar = 240;   // frames before a creature may growl again
+constexpr double kGiro = 4;        // degrees per frame while spinning (red +, blue -)
+constexpr double kPaso = 6;        // pixels per frame while running
+constexpr int kAlarmaSonar = 240;  // frames before a creature may growl again
 
 // Physics: top-down, no gravity, 50 px per metre. The world only keeps bodies
 // apart: a runner shoves whatever it runs into by position correction.
@@ -25,14 +25,14 @@ constexpr double kPixelsPorMetro = 50;
 // Every stage weighs the same, so growing buys reach, not shoving power: the
 // side that trails can still push the leader off the food.
 constexpr double kMasaCriatura = 1.2;  // kg
-constexpr double kFriccion = 0;        // round bodies without friction: a push never sets one turning
-constexpr double kRestitucion = 0;     // no bounce: bodies separate and stop
-constexpr double kAmortiguacion = 2;   // linear damping, 1/s (only stray velocity, motion is direct)
+constexpr double kFriccion = 0;     // round bodies without friction: a push never sets one turning
+constexpr double kRestitucion = 0;  // no bounce: bodies separate and stop
+constexpr double kAmortiguacion = 2;  // linear damping, 1/s (only stray velocity, motion is direct)
 
 constexpr int kEtapas = 6;
 // Body radius per stage, pixels (the art is drawn around these circles).
 constexpr double kRadio[kEtapas] = {36, 42, 49, 56, 64, 74};
-constexpr double kRadioComida = 22;
+constexpr double kRadioComida = 32;
 
 // Food: a spot is drawn in this window every frame until one is free.
 constexpr double kComidaX0 = 396, kComidaX1 = 908;

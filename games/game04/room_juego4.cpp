@@ -14,8 +14,10 @@ ZR_ROOM(room_juego4) {
     const double grueso = 64;
     const double ancho = kCorralDer - kCorralIzq, alto = kCorralAba - kCorralArr;
     const double cx = (kCorralIzq + kCorralDer) / 2, cy = (kCorralArr + kCorralAba) / 2;
-    r.place("obj_paredj4", cx, kCorralArr - grueso / 2).scale((ancho + 2 * grueso) / 32, grueso / 32);
-    r.place("obj_paredj4", cx, kCorralAba + grueso / 2).scale((ancho + 2 * grueso) / 32, grueso / 32);
+    r.place("obj_paredj4", cx, kCorralArr - grueso / 2)
+        .scale((ancho + 2 * grueso) / 32, grueso / 32);
+    r.place("obj_paredj4", cx, kCorralAba + grueso / 2)
+        .scale((ancho + 2 * grueso) / 32, grueso / 32);
     r.place("obj_paredj4", kCorralIzq - grueso / 2, cy).scale(grueso / 32, alto / 32);
     r.place("obj_paredj4", kCorralDer + grueso / 2, cy).scale(grueso / 32, alto / 32);
 

@@ -18,7 +18,9 @@ const int kTecla[3] = {0, zr::KEY_F1, zr::KEY_F2};
 const char* const kPuntaje[3] = {"", "puntajej1j4", "puntajej2j4"};
 
 // Where a creature runs when its button is held.
-double rumbo(const obj_padrecolisionador& c) { return c.lado() == 2 ? c.angle + 180 : c.angle; }
+double rumbo(const obj_padrecolisionador& c) {
+    return c.lado() == 2 ? c.angle + 180 : c.angle;
+}
 
 class Juego4 : public ::testing::Test {
 protected:
@@ -124,8 +126,10 @@ TEST_F(Juego4, EachSideScoresByRunningIntoTheFoodAndGrowsInPlace) {
         const double nx = nuevo->x, ny = nuevo->y;
         frame();
         EXPECT_EQ(criatura(lado)->avanzando, 1);
-        EXPECT_NEAR(criatura(lado)->x - nx, zr::lengthdir_x(juego4::kPaso, ang + (lado == 2 ? 180 : 0)), 0.1);
-        EXPECT_NEAR(criatura(lado)->y - ny, zr::lengthdir_y(juego4::kPaso, ang + (lado == 2 ? 180 : 0)), 0.1);
+        EXPECT_NEAR(criatura(lado)->x - nx,
+                    zr::lengthdir_x(juego4::kPaso, ang + (lado == 2 ? 180 : 0)), 0.1);
+        EXPECT_NEAR(criatura(lado)->y - ny,
+                    zr::lengthdir_y(juego4::kPaso, ang + (lado == 2 ? 180 : 0)), 0.1);
         soltar(lado);
         frame();
     }
@@ -177,8 +181,8 @@ TEST_F(Juego4, ButtonUpSpinsOnTheSpotRedClockwiseBlueCounterclockwise) {
     const double r0 = rojo->body_angle(), a0 = azul->body_angle();
     const double rx = rojo->x, ry = rojo->y;
     sim.run(10);
-    EXPECT_NEAR(rojo->body_angle() - r0, 40, 1e-3);  // clockwise on screen
-    EXPECT_NEAR(azul->body_angle() - a0, -40, 1e-3);
+    EXPECT_NEAR(zr::angle_difference(rojo->body_angle(), r0), 40, 1e-3);  // clockwise on screen
+    EXPECT_NEAR(zr::angle_difference(azul->body_angle(), a0), -40, 1e-3);
     EXPECT_NEAR(rojo->angle, -rojo->body_angle(), 1e-3);
     EXPECT_DOUBLE_EQ(rojo->x, rx);
     EXPECT_DOUBLE_EQ(rojo->y, ry);
@@ -202,7 +206,7 @@ TEST_F(Juego4, HoldingRunsStraightReleasingStopsAtOnceAndSpinsOnFromThatAngle) {
     sim.run(5);
     EXPECT_NEAR(rojo->x, x1, 1e-6);
     EXPECT_NEAR(rojo->y, y1, 1e-6);
-    EXPECT_NEAR(rojo->body_angle(), -ang + 6 * juego4::kGiro, 1e-3);
+    EXPECT_NEAR(zr::angle_difference(rojo->body_angle(), -ang), 6 * juego4::kGiro, 1e-3);
 }
 
 TEST_F(Juego4, ARunnerShovesTheOtherWhichStopsDeadWhenLeftAlone) {
@@ -340,7 +344,8 @@ TEST_F(Juego4, FivePointsEndTheMatchAndTheRedButtonStillPlacesFood) {
     EXPECT_DOUBLE_EQ(criatura(1)->y, y);
 }
 
-// ---- frame rates ---------------------------------------------------------------------------------
+// ---- frame rates
+// ---------------------------------------------------------------------------------
 
 class Juego4Ritmo : public Juego4, public ::testing::WithParamInterface<int> {};
 
@@ -351,7 +356,7 @@ TEST_P(Juego4Ritmo, PlaysTheSamePerFrameAtEveryRate) {
     obj_padrecolisionador* rojo = criatura(1);
     const double a0 = rojo->body_angle();
     sim.run(9);
-    EXPECT_NEAR(rojo->body_angle() - a0, 9 * juego4::kGiro, 1e-3);
+    EXPECT_NEAR(zr::angle_difference(rojo->body_angle(), a0), 9 * juego4::kGiro, 1e-3);
 
     // A touch on the red button's area holds it down, like a finger would.
     const double x0 = rojo->x, y0 = rojo->y;

@@ -199,17 +199,17 @@ def creature(side, stage):
 # ---- food ------------------------------------------------------------------------------
 
 def food():
-    """A golden apple with a leaf and a sparkle, 64 x 64, centred."""
-    body = f"""<g transform="translate(32,34)">
-<path d="M -2 -19 Q -3 -26 3 -30" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>
-<path d="M 2 -22 Q 14 -32 22 -22 Q 12 -14 2 -22 Z" fill="#5DBB4A" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>
+    """A golden apple with a leaf and a sparkle, 84 x 84, its middle at (42, 46)."""
+    body = f"""<g transform="translate(42,46) scale(1.3)">
+<path d="M -2 -19 Q -3 -26 3 -30" fill="none" stroke="{OUT}" stroke-width="3.1" stroke-linecap="round"/>
+<path d="M 2 -22 Q 14 -32 22 -22 Q 12 -14 2 -22 Z" fill="#5DBB4A" stroke="{OUT}" stroke-width="2.4" stroke-linejoin="round"/>
 <path d="M 0 -17 C -10 -25 -27 -20 -26 -2 C -25 14 -13 26 0 22 C 13 26 25 14 26 -2 C 27 -20 10 -25 0 -17 Z" fill="{GOLD}"/>
 <path d="M -25 4 C -22 16 -12 25 0 22 C 12 25 22 16 25 4 C 18 14 8 17 0 15 C -8 17 -18 14 -25 4 Z" fill="{GOLD_SHADE}"/>
-<path d="M 0 -17 C -10 -25 -27 -20 -26 -2 C -25 14 -13 26 0 22 C 13 26 25 14 26 -2 C 27 -20 10 -25 0 -17 Z" fill="none" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<path d="M 0 -17 C -10 -25 -27 -20 -26 -2 C -25 14 -13 26 0 22 C 13 26 25 14 26 -2 C 27 -20 10 -25 0 -17 Z" fill="none" stroke="{OUT}" stroke-width="3.1" stroke-linejoin="round"/>
 <ellipse cx="-12" cy="-8" rx="6" ry="4" transform="rotate(-35 -12 -8)" fill="#FFFFFF" opacity="0.55"/>
 <path d="M 15 -9 l 2 -5 l 2 5 l 5 2 l -5 2 l -2 5 l -2 -5 l -5 -2 Z" fill="#FFFFFF" opacity="0.9"/>
 </g>"""
-    return svg(64, 64, body)
+    return svg(84, 84, body)
 
 
 def shadow():
@@ -314,7 +314,7 @@ def main():
             write(name, text)
             manifest.append(f"{name:<20}1       center    circle 0 0 {RADII[stage]}")
     write("spr_comidaj4", food())
-    manifest.append("spr_comidaj4        1       32 34     circle 0 0 22")
+    manifest.append("spr_comidaj4        1       42 46     circle 0 0 32")
     write("spr_sombraj4", shadow())
     manifest.append("spr_sombraj4        1       center    none")
     with open(os.path.join(HERE, "sprites.txt"), "w") as fh:
