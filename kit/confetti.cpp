@@ -59,8 +59,11 @@ void shower(double cx, double cy, int per_point) {
 void DemoControl::on_create() {
     build_system();
 }
+// Each room gets its own system: the last one went at room end. One that an
+// entity of this room already asked for while the room was being created is
+// this room's and stays.
 void DemoControl::on_room_start() {
-    build_system();
+    if (!zr::part_system_exists(handle("particles"))) build_system();
 }
 void DemoControl::on_room_end() {
     destroy_system();

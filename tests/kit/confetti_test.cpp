@@ -9,6 +9,16 @@
 ZR_ROOM(room_t_kit) {}
 ZR_ROOM(room_t_kit2) {}
 
+// Showers as soon as it is created, before the room has started.
+struct obj_t_lluvia_temprana : zr::Entity {
+    ZR_ENTITY(obj_t_lluvia_temprana, zr::Entity)
+    void on_create() override { kit::confetti_drizzle(); }
+};
+ZR_DEFINE(obj_t_lluvia_temprana) {}
+ZR_ROOM(room_t_kit3) {
+    r.place("obj_t_lluvia_temprana", 0, 0);
+}
+
 namespace {
 
 using kt::KitSim;
@@ -64,6 +74,15 @@ TEST(Confetti, GoneAtTheNextRoomStartWhichBuildsAFreshSystem) {
         kit::confetti_drizzle();
         EXPECT_EQ(kit::confetti_count(), 28) << c.how << ": the new room's system works";
     }
+}
+
+TEST(Confetti, ShowerAskedForWhileTheRoomIsCreatedFalls) {
+    KitSim k;
+    zr::room_goto("room_t_kit3");
+    k.sim.run(1);
+    ASSERT_EQ(k.sim.rt.room(), "room_t_kit3");
+    EXPECT_EQ(kit::confetti_count(), 28);
+    EXPECT_EQ(confetti_system()->depth, -1005);
 }
 
 TEST(Confetti, GameEndDestroysTheSystem) {
