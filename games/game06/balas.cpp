@@ -54,6 +54,7 @@ void BalaJ6::on_step() {
         destroy();
         return;
     }
+    if (zr::physics_paused()) return;  // a frozen bullet leaves no trail
     for (int i = 0; i < 2; ++i) {
         particula<obj_particulas_sinf_menor>(x + zr::random_range(-15, 15),
                                              y + zr::random_range(-15, 15),

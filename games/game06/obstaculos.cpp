@@ -153,6 +153,7 @@ void obj_creadordecosasj6::crear_una() {
 }
 
 void obj_creadordecosasj6::on_step() {
+    if (zr::physics_paused()) return;  // the field is frozen once the match is won
     x = zr::random_range(kZonaX0, kZonaX1);
     y = zr::random_range(kZonaY0, kZonaY1);
     if (creeiniciales == 0) {
@@ -166,7 +167,7 @@ void obj_creadordecosasj6::on_step() {
 
 void obj_creadordecosasj6::on_timer(int n) {
     if (n != 0) return;
-    if (cuantas < kMaxObstaculos && lejos_de_todo(kHuecoReposicion)) {
+    if (!zr::physics_paused() && cuantas < kMaxObstaculos && lejos_de_todo(kHuecoReposicion)) {
         crear_una();
         cuantas += 1;
     }

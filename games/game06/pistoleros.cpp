@@ -116,6 +116,8 @@ void PistoleroJ6::on_timer(int n) {
 }
 
 void PistoleroJ6::on_step() {
+    // A paused world (the match is won) holds the carts where they are.
+    if (zr::physics_paused()) return;
     set_position(x, direccion == 0 ? y - kPaso : y + kPaso);
 }
 

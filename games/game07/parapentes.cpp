@@ -86,6 +86,8 @@ void ParapenteJ7::on_timer(int n) {
 }
 
 void ParapenteJ7::on_step() {
+    // A paused world (the match is won) holds the fliers where they are.
+    if (zr::physics_paused()) return;
     if (avanzando == 0) {
         set_body_angle(body_angle() - rotacion);
         set_velocity(0, 0);
@@ -152,7 +154,7 @@ void obj_proyectilj7::on_create() {
 
 void obj_proyectilj7::on_timer(int n) {
     if (n != 1) return;
-    zr::spawn<obj_rastroj7>(x, y + zr::random_range(-10, 10));
+    if (!zr::physics_paused()) zr::spawn<obj_rastroj7>(x, y + zr::random_range(-10, 10));
     set_timer(1, 1);
 }
 

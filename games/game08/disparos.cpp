@@ -110,6 +110,7 @@ ZR_DEFINE(obj_sensorj8) {
 }
 
 void obj_sensorj8::on_step() {
+    if (zr::physics_paused()) return;  // nothing new once the match is won
     const double sx = zr::random_range(kZonaX0, kZonaX1);
     const double sy = zr::random_range(kZonaY0, kZonaY1);
     const bool libre = zr::place_free(*this, sx, sy);

@@ -76,6 +76,14 @@ void NaveJ8::on_create() {
 }
 
 void NaveJ8::on_step() {
+    // A paused world (the match is won) holds the ships as they are; only the
+    // power-up runs out.
+    if (zr::physics_paused()) {
+        if (relojdisparando > 0) relojdisparando -= 1;
+        anim_speed = 0;
+        frame = 0;
+        return;
+    }
     if (avanzando == 0) {
         set_body_angle(body_angle() + (lado() == 1 ? kGiro : -kGiro));
     } else {
@@ -113,7 +121,8 @@ void NaveJ8::disparar_par() {
 
 void NaveJ8::on_timer(int n) {
     if (n == 0) {
-        if (relojdisparando > 0) disparar_par();
+        // Under the win overlay no more pairs are fired into the frozen scene.
+        if (relojdisparando > 0 && !zr::physics_paused()) disparar_par();
         set_timer(0, kCadencia);
     } else if (n == 5) {
         if (avanzando == 1) {

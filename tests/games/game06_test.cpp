@@ -349,8 +349,10 @@ TEST_F(Juego6, TheWinStopsTheReloadSoundAndTheTouchRegions) {
     // The shot's reload and any later one stay silent; a touch on the button
     // area no longer presses.
     const int clics = sim->sounds_named("snd_armado1j6");
+    const double y = pistolero(2)->y;
     frames(kRecarga + 5);
     EXPECT_EQ(sim->sounds_named("snd_armado1j6"), clics);
+    EXPECT_DOUBLE_EQ(pistolero(2)->y, y);  // the scene is frozen
     EXPECT_EQ(pistolero(1)->armado, 1);
     sim->rt.finger_down(1, 110, 646);
     frame();

@@ -281,8 +281,10 @@ TEST_F(Juego7, TheMotorStopsForGoodOnceTheMatchIsWon) {
     frames(20);
     ASSERT_NE(sim->first("obj_win"), nullptr);
     const int silencio = sim->sounds_named("snd_paramotor");
+    const double a = rumbo(2);
     frames(120);
     EXPECT_EQ(sim->sounds_named("snd_paramotor"), silencio);
+    EXPECT_DOUBLE_EQ(rumbo(2), a);  // the scene is frozen
 }
 
 }  // namespace

@@ -341,8 +341,14 @@ TEST_F(Juego8, AfterTheWinNoLaserSoundNoSparklesAndRestingShips) {
     frames(3);
     ASSERT_NE(sim->first("obj_win"), nullptr);
     const int laser = sim->sounds_named("snd_laser_simplej8");
+    const int en_vuelo = balas(1);
+    const double x = nave(1)->x, a = rumbo(1);
     frames(60);
     EXPECT_EQ(sim->sounds_named("snd_laser_simplej8"), laser);
+    EXPECT_EQ(balas(1), en_vuelo);
+    // The scene is frozen: the ships neither move nor turn.
+    EXPECT_DOUBLE_EQ(nave(1)->x, x);
+    EXPECT_DOUBLE_EQ(rumbo(1), a);
     EXPECT_EQ(zr::count<obj_brillo>(), 0);  // the last ones have faded
     EXPECT_EQ(nave(1)->frame, 0);
     EXPECT_EQ(nave(2)->frame, 0);
