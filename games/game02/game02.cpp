@@ -427,7 +427,9 @@ void GemelaJ2::on_step() {
     if (!hacha_en_juego()) destroy();
 }
 
+// A twin whose axe broke earlier in the same frame is only waiting to go.
 void GemelaJ2::golpe_propio(const char* puntaje) {
+    if (!hacha_en_juego()) return;
     zr::global(puntaje) += 1;
     kit::sfx("snd_enelblancoj2");
     particulas<obj_particulas>(*this, kParticulasBlanco,

@@ -11,10 +11,12 @@
 namespace game02 {
 
 // ---- tuning ------------------------------------------------------------------
-// 50 px per metre, gravity 28 m/s^2 (y down): a full-power throw flies about
-// 1000 px in 1.2 s, a jump rises about 110 px and lasts about 0.8 s. The
-// impulses and torques of the rules (0.02 x power for a throw, 0.6 for a
-// jump, 3 for the spin) are fixed; the masses below are chosen for them.
+// 50 px per metre, gravity 28 m/s^2 (y down): a throw at power 80 comes down
+// about 620 px away (the other warrior) after about 1 s, full power carries
+// to the far wall, and a jump rises about 105 px and lasts about 0.75 s, the
+// same in seconds at 30, 40 and 60 fps. The impulses and torques of the rules
+// (0.02 x power for a throw, 0.6 for a jump, 3 for the spin) are fixed; the
+// masses below are chosen for them.
 constexpr double kPixelsPorMetro = 50;
 constexpr double kGravedad = 28;
 
@@ -23,8 +25,8 @@ constexpr double kDensidadJugador = 0.0175;
 constexpr double kFriccionJugador = 0.6;
 constexpr double kRestitucionJugador = 0.0;
 
-// Axe: about 0.085 kg with a small moment of inertia, so the torque of 3
-// spins it about once a second at 60 fps.
+// Axe: about 0.085 kg (its outline is about 1100 px^2) with a small moment of
+// inertia, so the torque of 3 spins it two or three times a second.
 constexpr double kDensidadHacha = 0.19;
 constexpr double kFriccionHacha = 0.3;
 constexpr double kRestitucionHacha = 0.45;

@@ -133,7 +133,7 @@ TEST_F(Juego2, AnAxeDroppedAtPowerZeroFallsThroughItsThrowerAndNeverScores) {
     ASSERT_NE(h, nullptr);
     EXPECT_NEAR(h->vx(), 0, 0.01);
     for (int i = 0; i < 120 && hacha(1); ++i) {
-        if (hacha(1)) EXPECT_EQ(hacha(1)->cree, 0) << "never 50 px from him";
+        EXPECT_EQ(hacha(1)->cree, 0) << "never 50 px from him";
         frame();
     }
     EXPECT_EQ(hacha(1), nullptr) << "ten knocks on the platform break it";
