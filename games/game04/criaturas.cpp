@@ -99,7 +99,8 @@ void obj_padrecolisionador::touch_comida(obj_comidaj4& comida) {
     const int l = lado();
     const int n = etapa();
     if (l == 0 || n >= kEtapas - 1) return;
-    // The food answers the bite before it goes (this handler runs first).
+    // The eater is always older than the food, so its handler runs first and
+    // the food's own would never come: the food answers the bite before it goes.
     comida.touch_comedor(*this);
 
     zr::Entity* nueva = zr::rt().spawn(kTipos[l - 1][n + 1](), x, y);

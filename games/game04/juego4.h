@@ -38,7 +38,7 @@ constexpr double kRadioComida = 32;
 constexpr double kComidaX0 = 396, kComidaX1 = 908;
 constexpr double kComidaY0 = 180, kComidaY1 = 380;
 // The red button's own collision shape, as the free-spot probe: a circle this
-// size keeps new food a little way off both creatures and the walls.
+// size keeps new food a little way off both creatures.
 constexpr double kSondaComida = 64;
 
 // Arena: the pen's inner edges (the walls sit just outside them).
