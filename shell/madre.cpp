@@ -216,4 +216,5 @@ ZR_ROOM(room0) {
     r.background = 0x1B1D3A;
     r.physics.enabled = false;
     r.place("obj_madre", 0, 0);
+    r.place("DemoControl", 0, 0);  // already alive unless the privacy room was skipped
 }

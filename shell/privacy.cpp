@@ -229,6 +229,7 @@ ZR_ROOM(room_prev_pol) {
     r.background = 0x2B2250;
     r.background_sprite = "spr_fondo_pol";
     r.physics.enabled = false;
+    r.place("DemoControl", 0, 0);  // the confetti controller, persistent from here on
     r.place("obj_controlador_pol", 0, 0);
 }
 
