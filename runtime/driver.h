@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,21 +52,32 @@ std::optional<int> parse_key(const std::string& name);
 // The state as one line of JSON.
 std::string dump_json(Runtime& rt);
 
-// Random presses and holds of F1 and F2 for soak runs and the benchmark.
+// Random presses and holds of F1 and F2 for soak runs and the benchmark. Each
+// player plays phrases: a single tap, a burst of quick taps, a medium press, a
+// long hold (charging, running) or a very long one, with short, medium or long
+// rests between them; now and then both players start a phrase in the same
+// frame. The same seed gives the same presses.
 class Autoplay {
 public:
     explicit Autoplay(uint64_t seed);
     void feed(Runtime& rt);  // call at the start of every frame
+    // The same presses given to `out` (key, down) instead of the runtime's keys
+    // (the soak turns them into touches on the hold buttons).
+    void feed(long frame, const std::function<void(int key, bool down)>& out);
 
 private:
     struct Player {
         int key;
         bool down = false;
-        long until = 0;
+        long until = 0;  // frame of the next change
+        int taps = 0;    // taps left in a burst
     };
     std::mt19937_64 rng_;
     Player players_[2] = {{112}, {113}};
     double uniform(double a, double b);
+    long frames(double a, double b) { return static_cast<long>(uniform(a, b + 1)); }
+    void start_phrase(Player& p, long frame);
+    void rest(Player& p, long frame);
 };
 
 // A window, a renderer, audio and input devices. The headless run has none.
