@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "runtime/driver.h"
+#include "runtime/frontend_sdl.h"
 #include "runtime/render.h"
 #include "runtime/runtime.h"
 
@@ -44,7 +45,7 @@ Summary summarise(std::vector<double> v) {
 struct RoomResult {
     std::string room;
     long frames = 0;
-    Summary logic, draw, calls, switches;
+    Summary logic, draw, present, calls, switches;
     bool drawn = false;
     int max_entities = 0;
 };
@@ -77,23 +78,37 @@ RoomResult bench_room(const std::string& room, long frames, bool draw, const std
         if (!fe) std::cerr << "zorbling-bench: no renderer (" << err << "), logic only\n";
     }
     r.drawn = fe != nullptr;
+    // Waiting for the GL work to end makes the time the frame's real cost
+    // (a present into an offscreen surface does not wait by itself).
+    using GlFinish = void (*)();
+    GlFinish gl_finish = nullptr;
+    if (fe && SDL_GL_GetCurrentContext())
+        gl_finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
     zr::Autoplay autoplay(12345);
     rt.on_frame_start = [&](zr::Runtime& x) { autoplay.feed(x); };
     rt.start("room0");
     // Two boot frames through the controller room are not part of the room's run.
     while (rt.frame() < 2) rt.run_frame();
-    std::vector<double> logic, drawms, calls, switches;
+    std::vector<double> logic, drawms, presentms, calls, switches;
     logic.reserve(size_t(frames));
     for (long i = 0; i < frames; ++i) {
         rt.run_frame();
         logic.push_back(rt.last_frame_timing().logic_ns / 1e6);
         if (fe) {
-            drawms.push_back(rt.last_frame_timing().draw_ns / 1e6);
+            // The renderer queues its batches; the GL work (llvmpipe's
+            // rasterising) happens in the present, so it counts as drawing.
+            const auto p0 = std::chrono::steady_clock::now();
+            fe->present(rt);
+            if (gl_finish) gl_finish();
+            const double present =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0)
+                    .count();
+            drawms.push_back(rt.last_frame_timing().draw_ns / 1e6 + present);
+            presentms.push_back(present);
             if (zr::Renderer* ren = rt.renderer()) {
                 calls.push_back(ren->stats().draw_calls);
                 switches.push_back(ren->stats().texture_switches);
             }
-            fe->present(rt);
         }
         r.max_entities = std::max(r.max_entities, rt.entity_count());
         if (rt.room() != room && rt.room().rfind("room_juego", 0) != 0) {
@@ -103,6 +118,7 @@ RoomResult bench_room(const std::string& room, long frames, bool draw, const std
     }
     r.logic = summarise(logic);
     r.draw = summarise(drawms);
+    r.present = summarise(presentms);
     r.calls = summarise(calls);
     r.switches = summarise(switches);
     return r;
@@ -205,6 +221,7 @@ int main(int argc, char** argv) {
         std::cerr << "zorbling-bench: " << e.what() << "\n";
         return 2;
     }
+    zr::register_sdl_frontend();
     if (!no_draw) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
