@@ -440,9 +440,18 @@ void Runtime::update_input() {
         it = still ? std::next(it) : suppressed_.erase(it);
     }
     std::set<int> now;
+    auto has_region = [this](int key) {
+        for (const KeyRegion& r : regions_)
+            if (r.key == key) return true;
+        return false;
+    };
     for (const auto& [key, sources] : key_sources_)
-        for (int s : sources)
-            if (!suppressed_.count(key * 4096 + (s & 4095))) now.insert(key);
+        for (int s : sources) {
+            if (suppressed_.count(key * 4096 + (s & 4095))) continue;
+            if (s >= kPlayerDeviceSources && (key == KEY_F1 || key == KEY_F2) && !has_region(key))
+                continue;
+            now.insert(key);
+        }
     for (const KeyRegion& r : regions_)
         for (const Finger& f : fingers_)
             if (f.x >= r.x && f.x < r.x + r.w && f.y >= r.y && f.y < r.y + r.h &&
@@ -562,17 +571,24 @@ void Runtime::run_touches() {
         }
     }
 
+    std::vector<std::pair<Entity*, Entity*>> live;
     for (const auto& [ia, ib] : pairs) {
         Entity* a = find(ia);
         Entity* b = find(ib);
-        if (!a || !b) continue;
+        if (a && b) live.push_back({a, b});
+    }
+    for (auto [a, b] : live) {
+        // An entity removed by an earlier contact touches nothing more.
+        if (!a->alive_ || !b->alive_) continue;
+        // Both sides hear of this contact: an entity that removes itself in its
+        // handler does not rob the other of its own (the other may still read
+        // it; it is freed at the end of the frame).
         for (int side = 0; side < 2; ++side) {
             Entity* self = side == 0 ? a : b;
             Entity* other = side == 0 ? b : a;
-            if (!self->alive_ || !other->alive_) break;
             const MergedTouches& mt = merged_touches(*self->type_);
             for (const auto& [target, fn] : mt.list) {
-                if (!self->alive_ || !other->alive_) break;
+                if (!self->alive_) break;
                 if (other->type_->is_a(*target)) (*fn)(*self, *other);
             }
         }

@@ -131,6 +131,11 @@ public:
     // A device or script holds or lets go of a key (source: any small number;
     // the key is down while any source holds it).
     void key_source(int source, int key, bool down);
+    // Sources from kPlayerDeviceSources on are a player's keyboard keys and
+    // controller buttons: for F1 and F2 they stand for a finger on the hold
+    // button, so they count only while a key region of that key exists (and
+    // not under the win overlay, where the buttons drop their regions).
+    static constexpr int kPlayerDeviceSources = 1000;
     int add_key_region(double x, double y, double w, double h, int key);
     void remove_key_region(int handle);  // an unknown handle does nothing
     const std::vector<KeyRegion>& key_regions() const { return regions_; }

@@ -62,6 +62,7 @@ TEST(Frontend, WindowFeedsTouchesAndClosesLikeAGameEnd) {
     ASSERT_NE(fe, nullptr) << err;
     ASSERT_NE(sim.rt.renderer(), nullptr);
 
+    zr::add_key_region(780, 328, 500, 392, zr::KEY_F2);  // blue's hold button
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 4;

@@ -206,12 +206,19 @@ TEST(InputMap, TwoKeysOfOneSideHoldUntilBothAreUp) {
         m.map(e, v, a);
         for (const InputAction& x : a) InputMapper::apply(sim.rt, x);
     };
+    const int region = zr::add_key_region(0, 328, 500, 392, zr::KEY_F1);  // red's hold button
     feed(key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));
     feed(key(SDL_KEYDOWN, SDL_SCANCODE_A));
     feed(key(SDL_KEYUP, SDL_SCANCODE_A));
     sim.run(1);
     EXPECT_TRUE(sim.rt.key_held(zr::KEY_F1));
     feed(key(SDL_KEYUP, SDL_SCANCODE_LSHIFT));
+    sim.run(1);
+    EXPECT_FALSE(sim.rt.key_held(zr::KEY_F1));
+    // Like a finger, a player's key presses nothing once the button has given
+    // up its region (under the win overlay).
+    zr::remove_key_region(region);
+    feed(key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));
     sim.run(1);
     EXPECT_FALSE(sim.rt.key_held(zr::KEY_F1));
 }

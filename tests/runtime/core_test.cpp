@@ -74,6 +74,22 @@ ZR_DEFINE(obj_t_toucher) {
     t.touch(&obj_t_toucher::touch_base);
 }
 
+// Removes itself on contact, as a bullet does.
+struct obj_t_bullet : zr::Entity {
+    ZR_ENTITY(obj_t_bullet, zr::Entity)
+    void touch_base(obj_t_base&) { destroy(); }
+};
+ZR_DEFINE(obj_t_bullet) {
+    t.mask = zr::Shape::box(-5, -5, 5, 5);
+    t.touch(&obj_t_bullet::touch_base);
+}
+
+struct obj_t_target : obj_t_base {
+    ZR_ENTITY(obj_t_target, obj_t_base)
+    void touch_bullet(obj_t_bullet&) { ++touched; }
+};
+ZR_DEFINE(obj_t_target) { t.touch(&obj_t_target::touch_bullet); }
+
 struct obj_t_wall : zr::Entity {
     ZR_ENTITY(obj_t_wall, zr::Entity)
     int outside = 0;
@@ -226,6 +242,24 @@ TEST_F(Core, BaseTypesCountInQueriesAndHandlersAreInherited) {
     s->destroy();
     EXPECT_EQ(zr::count<obj_t_base>(), 1) << "gone at once from queries";
     EXPECT_EQ(zr::first<obj_t_base>(), b);
+}
+
+TEST_F(Core, BothSidesOfAContactRunEvenWhenOneRemovesItself) {
+    zt::Sim sim;
+    sim.start("room_t_empty");
+    auto* target = zr::spawn<obj_t_target>(100, 100);
+    auto* other = zr::spawn<obj_t_target>(104, 100);
+    zr::spawn<obj_t_bullet>(102, 100);  // older targets run first, the bullet last
+    zr::spawn<obj_t_bullet>(500, 500);
+    sim.run(1);
+    EXPECT_EQ(target->touched, 1);
+    EXPECT_EQ(other->touched, 0) << "a bullet gone on its first contact touches nothing more";
+    EXPECT_EQ(zr::count<obj_t_bullet>(), 1);
+    // Newer target, older bullet: the bullet goes first and the target still hears.
+    auto* late = zr::spawn<obj_t_target>(500, 500);
+    sim.run(2);
+    EXPECT_EQ(late->touched, 1);
+    EXPECT_EQ(zr::count<obj_t_bullet>(), 0);
 }
 
 TEST_F(Core, MotionGravityFrictionAndLeavingTheRoom) {
