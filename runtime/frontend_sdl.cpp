@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "runtime/audio.h"
+#include "runtime/audio_sdl.h"
+#include "runtime/platform_desktop.h"
 #include "runtime/input_map.h"
 #include "runtime/render_sdl.h"
 #include "runtime/runtime.h"
@@ -104,11 +106,18 @@ public:
         update_view();
         configure_vsync();
         rt_.set_renderer(renderer_.get());
+        set_platform_window(win_);
+        // Sound is part of a window run; without a sound card it stays silent.
+        audio_ = make_audio_device(false);
+        rt_.set_audio_device(audio_.get());
         next_ = SDL_GetPerformanceCounter();
         return true;
     }
 
     ~WindowFrontend() override {
+        rt_.set_audio_device(nullptr);
+        audio_.reset();
+        set_platform_window(nullptr);
         rt_.set_renderer(nullptr);
         renderer_.reset();
         for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
@@ -300,6 +309,7 @@ private:
     SDL_Window* win_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
     CanvasView view_;
     float scale_ = 1;
     bool fullscreen_ = false, minimised_ = false;
