@@ -283,7 +283,9 @@ TEST_F(Juego4, OneGrowlAtATimeAndEachCreatureAtMostOncePer240Frames) {
         }
         // Each growl heard is one creature's (unless it growled and ate in
         // the same frame, and is gone).
-        if (siguen == 2) EXPECT_EQ(callados, nuevos);
+        if (siguen == 2) {
+            EXPECT_EQ(callados, nuevos);
+        }
     }
     EXPECT_GE(oidos, 4);
     for (auto& [id, v] : por_criatura)

@@ -285,7 +285,9 @@ TEST_F(Juego6Obstaculos, ACactusBreaksOnItsThirdFrameOfContact) {
         tocar(1);
         ++tiros;
         frames(40);
-        if (zr::find(id)) EXPECT_LT(cactus->choques, kGolpesCactus);
+        if (zr::find(id)) {
+            EXPECT_LT(cactus->choques, kGolpesCactus);
+        }
     }
     EXPECT_EQ(zr::find(id), nullptr);
     EXPECT_GE(tiros, 2);  // a clean bounce is one frame of contact, not three
