@@ -124,6 +124,9 @@ TEST(SoundDevice, PauseHoldsSoundsWhereTheyAre) {
     AudioDriverEnv env("dummy");
     zr::SdlAudio dev(fixture_presets());
     ASSERT_TRUE(dev.is_open());
+    // SDL_mixer marks a paused channel with SDL_GetTicks(), and a tick count of
+    // 0 reads as "not paused": let the first millisecond of SDL pass.
+    while (SDL_GetTicks() < 5) std::this_thread::sleep_for(1ms);
     dev.play("snd_t_tono", false, 1.0);
     dev.pause_all(true);
     dev.play("snd_t_golpe1", false, 1.0);  // while away: not worth starting
