@@ -28,6 +28,9 @@ constexpr double kGravedad = 0;
 
 constexpr double kGiro = 4;                        // degrees per frame while hovering
 constexpr double kPaso = 6;                        // px per frame while thrusting
+// The field inside the outer wall, and how close a flier's centre comes to it.
+constexpr double kCampoIzquierda = 40, kCampoDerecha = 1240, kCampoArriba = 40, kCampoAbajo = 560;
+constexpr double kRadioParapente = 30;
 constexpr int kMotorLento = 15, kMotorRapido = 5;  // frames between motor sounds
 constexpr double kMasaParapente = 60;              // kg, sets the body's density
 constexpr double kRetroceso = 30;                  // recoil impulse

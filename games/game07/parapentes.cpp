@@ -1,4 +1,5 @@
 // The fliers, the shells and their smoke, and the walls.
+#include <algorithm>
 #include <cmath>
 
 #include "games/game06/efectos.h"
@@ -94,7 +95,13 @@ void ParapenteJ7::on_step() {
     } else {
         set_fixed_rotation(true);
         const double a = -body_angle();
-        set_position(x + zr::lengthdir_x(kPaso, a), y + zr::lengthdir_y(kPaso, a));
+        // The fliers meet the outer wall: driving into it slides along it, so a
+        // flier can never end up lost off the field.
+        const double nx = std::clamp(x + zr::lengthdir_x(kPaso, a), kCampoIzquierda + kRadioParapente,
+                                     kCampoDerecha - kRadioParapente);
+        const double ny = std::clamp(y + zr::lengthdir_y(kPaso, a), kCampoArriba + kRadioParapente,
+                                     kCampoAbajo - kRadioParapente);
+        set_position(nx, ny);
     }
     velocidadmotor = avanzando == 1 ? kMotorRapido : kMotorLento;
 

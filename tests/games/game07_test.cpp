@@ -225,19 +225,22 @@ TEST_F(Juego7, AShellBurstsOnItsFifthWallFrameEvenInOneLongContact) {
     EXPECT_EQ(sim->sounds_named("snd_balaseco"), kGolpesMaximos);
 }
 
-TEST_F(Juego7, AFlierThatLeavesTheFieldStaysWhereItFlew) {
+TEST_F(Juego7, AFlierDrivingIntoTheOuterWallSlidesAlongItAndStaysOnTheField) {
     entrar();
     ParapenteJ7* rojo = parapente(1);
     const int id = rojo->id();
-    // Red flies straight ahead (the recoil of its shots slows it a little),
-    // over the walls and off the far edge.
+    const double y0 = rojo->y;
+    // Red flies straight ahead into the right-hand wall and stops there.
     pulsar(1);
     frames(300);
-    EXPECT_GT(rojo->x, 1280 + 60);
+    // At the wall, less the little its own recoil pushes it back.
+    EXPECT_LE(rojo->x, kCampoDerecha - kRadioParapente);
+    EXPECT_GT(rojo->x, kCampoDerecha - kRadioParapente - 10);
+    EXPECT_NEAR(rojo->y, y0, 1);
     soltar(1);
     frames(30);
     EXPECT_EQ(zr::find(id), rojo);
-    EXPECT_GT(rojo->x, 1280 + 60);
+    EXPECT_LE(rojo->x, kCampoDerecha - kRadioParapente);
 }
 
 TEST_F(Juego7, BothSidesCanScoreInTheSameFrame) {
