@@ -5,32 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "tests/harness.h"
+#include "tests/games/arena_test.h"
 
 namespace {
 
 using namespace game02;
 
-const int kTecla[3] = {0, zr::KEY_F1, zr::KEY_F2};
-
-class Juego2 : public ::testing::Test {
+class Juego2 : public zt::ArenaTest {
 protected:
-    std::unique_ptr<zt::Sim> sim;
-
-    void entrar(int fps = 60, uint64_t seed = 2) {
-        sim = std::make_unique<zt::Sim>(seed);
-        sim->boot("room_juego2");
-        for (int i = 0; i < 10 && zr::room() != "room_juego2"; ++i) frame();
-        ASSERT_EQ(zr::room(), "room_juego2");
-        sim->rt.set_fps(fps);  // as when reached through the next button
-        sim->rt.global("sonido") = 1;
-    }
-    void frame() { sim->rt.run_frame(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void pulsar(int lado) { sim->rt.key_source(2, kTecla[lado], true); }
-    void soltar(int lado) { sim->rt.key_source(2, kTecla[lado], false); }
+    Juego2() : ArenaTest("room_juego2", 2) {}
     JugadorJ2* jugador(int lado) {
         return lado == 1 ? static_cast<JugadorJ2*>(zr::first<obj_jugador1j2>())
                          : static_cast<JugadorJ2*>(zr::first<obj_jugador2j2>());

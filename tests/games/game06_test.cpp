@@ -6,32 +6,15 @@
 #include <memory>
 
 #include "games/game06/botones.h"
-#include "tests/harness.h"
+#include "tests/games/arena_test.h"
 
 namespace {
 
 using namespace game06;
 
-const int kTecla[3] = {0, zr::KEY_F1, zr::KEY_F2};
-
-class Juego6 : public ::testing::Test {
+class Juego6 : public zt::ArenaTest {
 protected:
-    std::unique_ptr<zt::Sim> sim;
-
-    void entrar(int fps = 60, uint64_t seed = 6) {
-        sim = std::make_unique<zt::Sim>(seed);
-        sim->boot("room_juego6");
-        for (int i = 0; i < 10 && zr::room() != "room_juego6"; ++i) frame();
-        ASSERT_EQ(zr::room(), "room_juego6");
-        sim->rt.set_fps(fps);  // as when reached through the next button
-        sim->rt.global("sonido") = 1;
-    }
-    void frame() { sim->rt.run_frame(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void pulsar(int lado) { sim->rt.key_source(2, kTecla[lado], true); }
-    void soltar(int lado) { sim->rt.key_source(2, kTecla[lado], false); }
+    Juego6() : ArenaTest("room_juego6", 6) {}
     // A press of one frame: the press runs in that frame, the release in the next.
     void tocar(int lado) {
         pulsar(lado);

@@ -8,32 +8,15 @@
 
 #include "games/game08/botones.h"
 #include "kit/particle_types.h"
-#include "tests/harness.h"
+#include "tests/games/arena_test.h"
 
 namespace {
 
 using namespace game08;
 
-const int kTecla[3] = {0, zr::KEY_F1, zr::KEY_F2};
-
-class Juego8 : public ::testing::Test {
+class Juego8 : public zt::ArenaTest {
 protected:
-    std::unique_ptr<zt::Sim> sim;
-
-    void entrar(int fps = 60, uint64_t seed = 8) {
-        sim = std::make_unique<zt::Sim>(seed);
-        sim->boot("room_juego8");
-        for (int i = 0; i < 10 && zr::room() != "room_juego8"; ++i) frame();
-        ASSERT_EQ(zr::room(), "room_juego8");
-        sim->rt.set_fps(fps);
-        sim->rt.global("sonido") = 1;
-    }
-    void frame() { sim->rt.run_frame(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void pulsar(int lado) { sim->rt.key_source(2, kTecla[lado], true); }
-    void soltar(int lado) { sim->rt.key_source(2, kTecla[lado], false); }
+    Juego8() : ArenaTest("room_juego8", 8) {}
 
     NaveJ8* nave(int lado) {
         return lado == 1 ? static_cast<NaveJ8*>(zr::first<obj_jugador1j8>())
