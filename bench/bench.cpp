@@ -1,7 +1,10 @@
 // zorbling-bench: frame-time figures for every built game room, start-up
 // time and peak memory. A program to run by hand, not a test.
 //
-//   build/zorbling-bench [--rooms a,b] [--frames N] [--json FILE] [--no-draw]
+//   build/zorbling-bench [--rooms a,b] [--frames N] [--json FILE] [--no-draw] [--gl-threads N]
+//
+// Logic is everything of a frame but drawing; drawing is the draw handlers,
+// the renderer and the GL work up to its end (the present and a glFinish).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,59 +127,99 @@ RoomResult bench_room(const std::string& room, long frames, bool draw, const std
     return r;
 }
 
-// Wall time of the real binary from its start to the first drawn menu frame
-// (frame 0 privacy check, 1 controller room, 2 the menu), milliseconds.
+// Wall time of the real binary from its start to the end of the first drawn
+// menu frame (frame 0 privacy check, 1 controller room, 2 the menu), in
+// milliseconds, the best of five: the binary dumps its state after frame 3's
+// start on a pipe, and the time is taken when that line arrives. The window
+// run paces its frames as the game does.
 double startup_ms(bool window, const std::string& dir) {
-    double best = 1e9;
+    double best = -1;
     for (int i = 0; i < 5; ++i) {
+        int fds[2];
+        if (pipe(fds) != 0) return -1;
         const auto t0 = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
+            close(fds[0]);
+            const std::string out = "/dev/fd/" + std::to_string(fds[1]);
             if (window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
             const std::string d = "--data-dir=" + dir;
-            if (window)
-                execl(ZORBLING_BIN, ZORBLING_BIN, "--windowed", "--frames", "3", d.c_str(), nullptr);
-            else
-                execl(ZORBLING_BIN, ZORBLING_BIN, "--headless", "--frames", "3", d.c_str(), nullptr);
+            execl(ZORBLING_BIN, ZORBLING_BIN, window ? "--windowed" : "--headless", "--frames", "3",
+                  "--dump", out.c_str(), "--dump-every", "3", d.c_str(), nullptr);
             _exit(127);
         }
+        close(fds[1]);
+        std::string line;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') line += c;
+        const auto t1 = std::chrono::steady_clock::now();
+        while (read(fds[0], &c, 1) == 1) {
+        }
+        close(fds[0]);
         int st = 0;
         waitpid(pid, &st, 0);
-        const auto t1 = std::chrono::steady_clock::now();
         if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) return -1;
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (line.find("\"room\":\"room0_ozz\"") == std::string::npos) {
+            std::cerr << "zorbling-bench: frame 2 is not the menu\n";
+            return -1;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        best = best < 0 ? ms : std::min(best, ms);
     }
     return best;
 }
 
-// Peak resident memory of one process that visits the menu and every room.
-double peak_rss_mb(const std::vector<std::string>& rooms, const std::string& dir) {
+// Peak resident memory of one process that goes from the menu through every
+// room and back to the menu, headless or in a window (which loads every
+// room's pictures).
+double peak_rss_mb(const std::vector<std::string>& rooms, const std::string& dir, bool window) {
+    constexpr long kPerRoom = 120;
     const std::string script = dir + "/road.txt";
     {
         std::ofstream s(script);
         long f = 10;
         for (const auto& r : rooms) {
             s << f << " goto " << r << "\n";
-            f += 240;
+            f += kPerRoom;
         }
         s << f << " goto room0_ozz\n";
     }
-    const long frames = 10 + 240 * long(rooms.size() + 1);
+    const long frames = 10 + kPerRoom * long(rooms.size() + 1);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         const std::string d = "--data-dir=" + dir;
         const std::string fr = std::to_string(frames);
-        execl(ZORBLING_BIN, ZORBLING_BIN, "--headless", "--autoplay", "--seed", "5", "--frames",
-              fr.c_str(), "--input", script.c_str(), d.c_str(), nullptr);
+        execl(ZORBLING_BIN, ZORBLING_BIN, window ? "--windowed" : "--headless", "--autoplay",
+              "--seed", "5", "--frames", fr.c_str(), "--input", script.c_str(), d.c_str(), nullptr);
         _exit(127);
     }
+    // The child's own high-water mark, read while it runs (the rusage of a
+    // forked child also counts the pages it shared with this process).
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    double peak_kb = -1;
     int st = 0;
-    struct rusage ru {};
-    wait4(pid, &st, 0, &ru);
-    return ru.ru_maxrss / 1024.0;
+    const std::string comm = "/proc/" + std::to_string(pid) + "/comm";
+    while (waitpid(pid, &st, WNOHANG) == 0) {
+        std::string name;
+        std::getline(std::ifstream(comm), name);
+        if (name != "zorbling") continue;  // not exec'd yet: still this process's copy
+        std::ifstream in(status);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::max(peak_kb, std::atof(line.c_str() + 6));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) return -1;
+    return peak_kb / 1024.0;
 }
 
-std::string machine_json() {
+double load_average() {
+    double l = -1;
+    std::ifstream("/proc/loadavg") >> l;
+    return l;
+}
+
+std::string machine_json(double load_before) {
     std::ostringstream o;
     o << "{\"cores\":" << std::thread::hardware_concurrency();
     std::ifstream cpu("/proc/cpuinfo");
@@ -187,8 +230,11 @@ std::string machine_json() {
             break;
         }
     o << ",\"cpu\":\"" << model << "\"";
-    o << ",\"renderer\":\"" << (SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "")
-      << "\"}";
+    o << ",\"video\":\"" << (SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "")
+      << "\"";
+    const char* lp = SDL_getenv("LP_NUM_THREADS");
+    o << ",\"gl_threads\":" << (lp ? std::atoi(lp) : int(std::thread::hardware_concurrency()));
+    o << ",\"load_average\":" << load_before << "}";
     return o.str();
 }
 
@@ -213,6 +259,11 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "frames per room")->check(CLI::PositiveNumber);
     app.add_option("--json", json, "also write the results as JSON");
     app.add_flag("--no-draw", no_draw, "time the logic only");
+    int gl_threads = 0;
+    app.add_option("--gl-threads", gl_threads,
+                   "rasteriser threads of llvmpipe (default: one per core); 2 plays a 2-core "
+                   "machine")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -225,6 +276,8 @@ int main(int argc, char** argv) {
     if (!no_draw) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    if (gl_threads > 0) setenv("LP_NUM_THREADS", std::to_string(gl_threads).c_str(), 1);
+    const double load_before = load_average();
 
     std::vector<std::string> rooms;
     if (!rooms_arg.empty()) {
@@ -247,26 +300,35 @@ int main(int argc, char** argv) {
     const std::string dir = temp_dir();
     accept_privacy(dir);
     std::vector<RoomResult> results;
-    std::printf("%-20s %8s %8s %8s  %8s %8s %8s  %6s %6s %9s\n", "room", "logic", "p99", "max",
-                "draw", "p99", "max", "calls", "ents", "logic-fps");
+    std::printf("%-18s %7s %7s %7s  %7s %7s %7s  %5s %5s %5s %9s\n", "room", "logic", "p99",
+                "max", "draw", "p99", "max", "calls", "texsw", "ents", "logic-fps");
     for (const auto& room : rooms) {
         RoomResult r = bench_room(room, frames, !no_draw, dir);
         results.push_back(r);
-        std::printf("%-20s %8.3f %8.3f %8.3f  %8.3f %8.3f %8.3f  %6.0f %6d %9.0f\n", r.room.c_str(),
-                    r.logic.median, r.logic.p99, r.logic.max, r.draw.median, r.draw.p99, r.draw.max,
-                    r.calls.median, r.max_entities, r.logic.p99 > 0 ? 1000.0 / r.logic.p99 : 0.0);
+        std::printf("%-18s %7.3f %7.3f %7.3f  %7.3f %7.3f %7.3f  %5.0f %5.0f %5d %9.0f\n",
+                    r.room.c_str(), r.logic.median, r.logic.p99, r.logic.max, r.draw.median,
+                    r.draw.p99, r.draw.max, r.calls.median, r.switches.median, r.max_entities,
+                    r.logic.p99 > 0 ? 1000.0 / r.logic.p99 : 0.0);
         std::fflush(stdout);
     }
     const double st_headless = startup_ms(false, dir);
     const double st_window = no_draw ? -1 : startup_ms(true, dir);
-    const double rss = peak_rss_mb(rooms, dir);
+    const double rss_headless = peak_rss_mb(rooms, dir, false);
+    const double rss_window = no_draw ? -1 : peak_rss_mb(rooms, dir, true);
+    const double rss = no_draw ? rss_headless : rss_window;
     std::printf("start-up to the first menu frame: %.1f ms headless, %.1f ms in a window\n",
                 st_headless, st_window);
-    std::printf("peak resident memory over the menu and every room: %.1f MB\n", rss);
+    std::printf("peak resident memory over the menu and every room: %.1f MB in a window, %.1f MB "
+                "headless\n",
+                rss_window, rss_headless);
+    std::printf("%u cores, llvmpipe with %s rasteriser threads, load average %.1f before the run\n",
+                std::thread::hardware_concurrency(),
+                SDL_getenv("LP_NUM_THREADS") ? SDL_getenv("LP_NUM_THREADS") : "one per core",
+                load_before);
 
     if (!json.empty()) {
         std::ofstream o(json);
-        o << "{\"machine\":" << machine_json() << ",\"rooms\":[";
+        o << "{\"machine\":" << machine_json(load_before) << ",\"rooms\":[";
         for (size_t i = 0; i < results.size(); ++i) {
             const RoomResult& r = results[i];
             if (i) o << ",";
@@ -281,10 +343,17 @@ int main(int argc, char** argv) {
             summary_json(o, r.calls, false);
             o << ",\"texture_switches\":";
             summary_json(o, r.switches, false);
-            o << ",\"max_entities\":" << r.max_entities << "}";
+            o << ",\"present_ms\":";
+            if (r.drawn)
+                summary_json(o, r.present);
+            else
+                o << "null";
+            o << ",\"max_entities\":" << r.max_entities
+              << ",\"logic_fps\":" << (r.logic.p99 > 0 ? 1000.0 / r.logic.p99 : 0.0) << "}";
         }
         o << "],\"startup_ms\":{\"headless\":" << st_headless << ",\"window\":" << st_window
-          << "},\"peak_rss_mb\":" << rss << "}\n";
+          << "},\"peak_rss_mb\":" << rss << ",\"peak_rss_headless_mb\":" << rss_headless
+          << "}\n";
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

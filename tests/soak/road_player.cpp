@@ -104,8 +104,13 @@ std::optional<Point> canvas_point(zr::Runtime& rt, zr::Entity& e) {
 class Road {
 public:
     Road(const Options& o, Report& rep) : o_(o), rep_(rep), rng_(o.seed * 7919 + 17) {
-        char tmpl[] = "/tmp/zorbling-soak-XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        if (o.data_dir.empty()) {
+            char tmpl[] = "/tmp/zorbling-soak-XXXXXX";
+            dir_ = mkdtemp(tmpl);
+            own_dir_ = true;
+        } else {
+            dir_ = o.data_dir;
+        }
         rt_.headless = true;
         rt_.data_dir = dir_;
         rt_.language = "en";
@@ -114,7 +119,7 @@ public:
     }
     ~Road() {
         std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        if (own_dir_) std::filesystem::remove_all(dir_, ec);
     }
 
     void run() {
@@ -517,6 +522,7 @@ private:
     Report& rep_;
     std::mt19937_64 rng_;
     std::string dir_;
+    bool own_dir_ = false;
     zr::Runtime rt_;
     std::vector<int> games_, round_;
     int rounds_ = 0;

@@ -32,6 +32,7 @@ struct Options {
     int max_entities = 3000;
     double max_heap_growth_mb = 48;  // live heap, end against after the first round
     bool verbose = false;            // one line per match on stdout
+    std::string data_dir;            // folder of the settings files (default: a fresh one)
     long dump_frame = -1;            // write the state as JSON after this frame
     std::string dump_file;
 };
