@@ -399,8 +399,22 @@ private:
             back_key();
             return;
         }
+        // An instruction card: now and then a tap on it (game 32's goes at a tap).
+        if (f >= next_action_ && (f & 15) == 0 && card_shown()) {
+            tap({uniform(440, 840), uniform(200, 520)});
+            wait(irand(30, 120));
+            return;
+        }
         // The players: the autoplay's presses as fingers on the hold buttons.
         autoplay_->feed(f, [this](int key, bool down) { finger(key, down); });
+    }
+
+    bool card_shown() {
+        for (zr::Entity* e : rt_.entities()) {
+            const std::string& t = e->type().name;
+            if (t.rfind("obj_cartel", 0) == 0 && t != "obj_cartel_rate") return true;
+        }
+        return false;
     }
 
     void finger(int key, bool down) {
