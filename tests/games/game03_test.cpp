@@ -161,13 +161,16 @@ TEST_F(Juego3, UnderTheOverlayTheDispenserDropsNothingButKeepsItsTimers) {
     sim->rt.global("puntajej1j3") = 5;
     frame();
     ASSERT_NE(sim->first("obj_win"), nullptr);
-    zr::Entity* cuna = sim->first("obj_trianguloj3");
+    const int cuna = sim->first("obj_trianguloj3")->id();
     const int troncos = zr::count<obj_troncoj3>();
     int rearmados = 0;
-    for (int f = 0; f < 300; ++f) {
-        const int t0 = cuna->timer[0];
+    // Less than the overlay's 300 frames, after which it goes back to the menu.
+    for (int f = 0; f < 280; ++f) {
+        ASSERT_NE(zr::find(cuna), nullptr);
+        const int t0 = zr::find(cuna)->timer[0];
         frame();
-        if (cuna->timer[0] > t0) ++rearmados;
+        ASSERT_EQ(zr::room(), "room_juego3");
+        if (zr::find(cuna)->timer[0] > t0) ++rearmados;
     }
     EXPECT_EQ(zr::count<obj_troncoj3>(), troncos);
     EXPECT_GE(rearmados, 3) << "the timers go on firing and re-arming";
