@@ -120,7 +120,7 @@ TEST(StorageFaults, AReadOnlyFolderKeepsItsFileAndTheGamePlaysOn) {
 
     // Root writes anywhere: the child plays as nobody.
     const int rc = in_child([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
         const soak::Report r = short_road(dir, 4);
         if (!r.ok()) {
             std::fprintf(stderr, "%s", failures(r).c_str());
@@ -130,8 +130,8 @@ TEST(StorageFaults, AReadOnlyFolderKeepsItsFileAndTheGamePlaysOn) {
         return 0;
     });
     chmod(dir.c_str(), 0755);
-    EXPECT_EQ(rc, 0) << "1: a road check failed, 2: the road did not play as expected, 3: no "
-                        "user to drop to";
+    if (rc == 77) GTEST_SKIP() << "root here cannot drop to another user";
+    EXPECT_EQ(rc, 0) << "1: a road check failed, 2: the road did not play as expected";
     EXPECT_EQ(zt::read_file(dir + "/configzorb.ini"), kPlayedFile);
     EXPECT_EQ(zt::read_file(dir + "/politica.ini"), kAccepted);
     EXPECT_FALSE(fs::exists(dir + "/configzorb.ini.tmp"));

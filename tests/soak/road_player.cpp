@@ -227,7 +227,6 @@ private:
         const bool from_game = is_game_room(last_room_);
         last_room_ = room;
         lift_player_fingers();
-        autoplay_down_[0] = autoplay_down_[1] = false;
         if (!is_game_room(room)) {
             if (match_ && from_game) {
                 if (!back_pressed_)
@@ -420,7 +419,6 @@ private:
     void finger(int key, bool down) {
         const int side = key == zr::KEY_F1 ? 0 : 1;
         const long id = side == 0 ? kFingerRed : kFingerBlue;
-        autoplay_down_[side] = down;
         if (!down) {
             rt_.finger_up(id);
             return;
@@ -552,7 +550,6 @@ private:
     long back_at_ = -1;
     bool back_pressed_ = false;
     std::optional<zr::Autoplay> autoplay_;
-    bool autoplay_down_[2] = {false, false};
 
     long overlay_since_ = -1;
     int choice_ = -1;

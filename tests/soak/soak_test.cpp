@@ -14,7 +14,7 @@ std::string failures(const soak::Report& r) {
     return s;
 }
 
-// Two rounds of every built game through the menu and the overlay, for each
+// Four rounds of every built game through the menu and the overlay, for each
 // of two seeds (the two run side by side); the frame cap only stops a run
 // that stopped making progress.
 class SoakRoad : public ::testing::TestWithParam<uint64_t> {};
@@ -22,7 +22,7 @@ class SoakRoad : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(SoakRoad, EveryBuiltGameSurvivesRandomPlay) {
     soak::Options o;
     o.seed = GetParam();
-    o.rounds = 2;
+    o.rounds = 4;
     o.frames = 4000000;
     o.match_limit_seconds = 300;
     const soak::Report r = soak::run_road(o);
