@@ -257,6 +257,8 @@ TEST(StorageFaults, KilledWhileSavingTheFileIsAlwaysOneWholeSave) {
     for (int round = 0; round < kRounds; ++round) {
         const long start = last + 1;
         std::fflush(nullptr);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t pid = fork();
         if (pid == 0) {
             alarm(20);  // never outlive a parent that failed
@@ -266,8 +268,16 @@ TEST(StorageFaults, KilledWhileSavingTheFileIsAlwaysOneWholeSave) {
             for (long i = start;; ++i) {
                 set_globals_for(rt, i);
                 shell::save_all_settings();
+                if (i == start) {  // one whole save done: the kill may come now
+                    const char c = 1;
+                    (void)!write(ready[1], &c, 1);
+                }
             }
         }
+        close(ready[1]);
+        char c = 0;
+        (void)!read(ready[0], &c, 1);  // a loaded machine may take a while to get going
+        close(ready[0]);
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(500, 25000)(rng)));
         kill(pid, SIGKILL);
@@ -276,7 +286,6 @@ TEST(StorageFaults, KilledWhileSavingTheFileIsAlwaysOneWholeSave) {
         ASSERT_TRUE(WIFSIGNALED(st)) << "the saving child ended by itself";
 
         const std::string text = zt::read_file(tmp.file("configzorb.ini"));
-        if (text.empty() && last == 0) continue;  // killed before its first save
         const long n = save_number(text);
         ASSERT_GE(n, 0) << "round " << round << ": a torn file:\n" << text;
         EXPECT_GE(n, last) << "round " << round << ": an older save came back";
