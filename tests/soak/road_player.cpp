@@ -56,6 +56,21 @@ double rss_mb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
 }
 
+// The heap held by the runtime's logs of sounds played and platform calls.
+double logs_mb(const zr::Runtime& rt) {
+    size_t b = rt.sounds_played().capacity() * sizeof(zr::SoundPlay);
+    for (const zr::SoundPlay& s : rt.sounds_played())
+        if (s.name.capacity() > 15) b += s.name.capacity() + 1;
+    b += rt.platform_calls().capacity() * sizeof(zr::PlatformCall);
+    for (const zr::PlatformCall& c : rt.platform_calls()) {
+        if (c.call.capacity() > 15) b += c.call.capacity() + 1;
+        b += c.args.capacity() * sizeof(std::string);
+        for (const std::string& a : c.args)
+            if (a.capacity() > 15) b += a.capacity() + 1;
+    }
+    return b / 1048576.0;
+}
+
 bool is_game_room(const std::string& r) {
     return r.rfind("room_juego", 0) == 0 || r == "room_vars_manitas";
 }
@@ -145,12 +160,16 @@ public:
         rep_.wall_seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         rep_.heap_end_mb = heap_mb();
+        rep_.logs_end_mb = logs_mb(rt_);
         rep_.sounds_logged = static_cast<long>(rt_.sounds_played().size());
         rep_.platform_calls_logged = static_cast<long>(rt_.platform_calls().size());
         if (rep_.heap_warm_mb == 0) rep_.heap_warm_mb = heap_start_;
-        if (rep_.heap_end_mb - rep_.heap_warm_mb > o_.max_heap_growth_mb)
-            fail("the live heap grew from " + num(rep_.heap_warm_mb) + " MB after the first round to " +
-                 num(rep_.heap_end_mb) + " MB");
+        const double growth =
+            (rep_.heap_end_mb - rep_.logs_end_mb) - (rep_.heap_warm_mb - rep_.logs_warm_mb);
+        if (growth > o_.max_heap_growth_mb)
+            fail("the live heap besides the runtime's logs grew by " + num(growth) +
+                 " MB after the first round (from " + num(rep_.heap_warm_mb) + " MB to " +
+                 num(rep_.heap_end_mb) + " MB)");
         if (rt_.quit_requested()) fail("the game quit by itself at frame " + num(rt_.frame()));
     }
 
@@ -323,7 +342,10 @@ private:
                 round_ = games_;
                 std::shuffle(round_.begin(), round_.end(), rng_);
                 ++rounds_;
-                if (rounds_ == 2 && rep_.heap_warm_mb == 0) rep_.heap_warm_mb = heap_mb();
+                if (rounds_ == 2 && rep_.heap_warm_mb == 0) {
+                    rep_.heap_warm_mb = heap_mb();
+                    rep_.logs_warm_mb = logs_mb(rt_);
+                }
             }
             steer_to(round_.back());
             round_.pop_back();
@@ -597,9 +619,10 @@ std::string Report::table() const {
     std::snprintf(b, sizeof b,
                   "%ld frames in %.1f s; at most %d entities (%s); live heap %.1f MB after the "
                   "first round, %.1f MB at the end, %.1f MB at most; resident at most %.1f MB; "
-                  "%ld sounds and %ld platform calls in the runtime's logs\n",
+                  "the runtime's logs hold %ld sounds and %ld platform calls (%.1f MB)\n",
                   frames, wall_seconds, max_entities, max_entities_room.c_str(), heap_warm_mb,
-                  heap_end_mb, heap_peak_mb, rss_peak_mb, sounds_logged, platform_calls_logged);
+                  heap_end_mb, heap_peak_mb, rss_peak_mb, sounds_logged, platform_calls_logged,
+                  logs_end_mb);
     s << b;
     return s.str();
 }

@@ -30,7 +30,8 @@ struct Options {
     // is a poor player: some games take it many minutes to finish a match.
     double match_limit_seconds = 600;
     int max_entities = 3000;
-    double max_heap_growth_mb = 48;  // live heap, end against after the first round
+    double max_heap_growth_mb = 48;  // live heap without the runtime's logs, end against
+                                     // after the first round
     bool verbose = false;            // one line per match on stdout
     std::string data_dir;            // folder of the settings files (default: a fresh one)
     long dump_frame = -1;            // write the state as JSON after this frame
@@ -64,7 +65,10 @@ struct Report {
     std::map<std::string, int> rooms;   // entries by room
     int max_entities = 0;
     std::string max_entities_room;
+    // Live heap after the first round, at the end and at most; the runtime's
+    // logs of sounds and platform calls (kept for the dump) are counted apart.
     double heap_warm_mb = 0, heap_end_mb = 0, heap_peak_mb = 0;
+    double logs_warm_mb = 0, logs_end_mb = 0;
     double rss_peak_mb = 0;
     long sounds_logged = 0, platform_calls_logged = 0;  // the runtime's logs at the end
     std::vector<std::string> failures;  // empty when every check held
