@@ -59,11 +59,12 @@ IniFile::IniFile(const std::string& name) : impl_(std::make_unique<Impl>()), pat
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
     std::string data;
-    data.resize(kMaxFileBytes + 1);
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    const auto n = static_cast<size_t>(in.gcount());
-    if (n > kMaxFileBytes) return;  // not a settings file: defaults
-    data.resize(n);
+    // Read in small pieces: a settings file is a few hundred bytes.
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        data.append(buf, static_cast<size_t>(in.gcount()));
+        if (data.size() > kMaxFileBytes) return;  // not a settings file: defaults
+    }
     if (data.find('\0') != std::string::npos) return;  // binary: defaults
     if (impl_->ini.LoadData(data) < 0) impl_->ini.Reset();
 }
