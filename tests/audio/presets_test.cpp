@@ -278,14 +278,15 @@ TEST(SoundPresetFiles, TheGuideExamplesParseAndCoverEveryFamily) {
          {"snd_salto1", "snd_salto2", "snd_lanzar1", "snd_golpe1", "snd_golpe2", "snd_bote",
           "snd_recoger", "snd_explosion", "snd_clic", "snd_victoria", "snd_lluvia", "snd_motor"})
         EXPECT_TRUE(ps.count(n)) << n;
-    // The fanfare is the loudest sound of the guide.
-    double loudest_other = 0;
+    // The examples keep to their families' targets, as the game's sounds must.
     for (const auto& [name, p] : ps) {
-        double g = 0;
-        for (const auto& l : p.layers) g = std::max(g, l.gain);
-        if (name != "snd_victoria") loudest_other = std::max(loudest_other, g);
+        const auto* target = zr::synth::family_target(p.family);
+        ASSERT_NE(target, nullptr) << name;
+        EXPECT_EQ(
+            zr::synth::target_miss(*target, zr::synth::measure(zr::synth::render(p, 44100), 44100)),
+            "")
+            << name;
     }
-    EXPECT_LT(loudest_other, 0.9);
 }
 
 }  // namespace
