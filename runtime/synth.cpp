@@ -207,8 +207,30 @@ public:
         for (double& a : a_) a /= peak;
     }
 
+    // A tone that keeps its pitch has the same cycle throughout: it is
+    // summed once into a table of one cycle and read from there. f is the
+    // highest pitch it reaches (the top of its vibrato): the table holds
+    // the harmonics that pitch allows, so none goes past the top.
+    void hold_pitch(double f) {
+        table_.resize(kTableSize + 1);
+        for (size_t i = 0; i < kTableSize; ++i)
+            table_[i] = sum(static_cast<double>(i) / kTableSize, f);
+        table_[kTableSize] = table_[0];
+    }
+
     // The wave at phase p (0..1) and pitch f (Hz).
     double operator()(double p, double f) const {
+        if (table_.empty()) return sum(p, f);
+        const double at = p * kTableSize;
+        const size_t i = std::min(static_cast<size_t>(at), kTableSize - 1);
+        return table_[i] + (table_[i + 1] - table_[i]) * (at - static_cast<double>(i));
+    }
+
+    // A table pays off on tones longer than a few of its own sizes.
+    static constexpr size_t kTableSize = 4096;
+
+private:
+    double sum(double p, double f) const {
         if (f <= 0) return 0;
         const long last = std::min(static_cast<long>(top_ / f), static_cast<long>(a_.size()) - 1);
         if (last < 1) return 0;
@@ -265,7 +287,6 @@ public:
         return (s0 + s1) + (s2 + s3) + rest;
     }
 
-private:
     // Below about 40 Hz the highest harmonics are dropped: a cap on the work
     // for tones that low (and they are felt more than heard).
     static constexpr long kMaxHarmonics = 512;
@@ -273,6 +294,7 @@ private:
     int step_;
     double duty_, top_, fade_;
     std::vector<double> a_;
+    std::vector<double> table_;  // one cycle, when the pitch holds
 };
 
 struct Timing {
@@ -329,13 +351,17 @@ void render_layer(const Layer& l, double pitch, uint64_t seed, int rate, bool lo
     const bool vibrato = l.vibrato_depth > 0 && vibrato_hz > 0;
     const bool pitched = l.wave != Wave::Sine && !noise;
     // The band a pitched wave fills: up to 20 kHz (less at low rates), and
-    // no further than three octaves above its own low-pass, which leaves
-    // less than 1/60 of anything higher.
+    // no further than two octaves above its own low-pass, which lets
+    // through less than 1/16 of what is higher, on harmonics already that
+    // much weaker than the fundamental: what is left out is far below
+    // hearing, and the work on low, filtered tones is a quarter.
     double top = std::min(20000.0, 0.45 * rate);
-    if (l.lowpass > 0) top = std::min(top, std::max(8 * l.lowpass, 200.0));
+    if (l.lowpass > 0) top = std::min(top, std::max(4 * l.lowpass, 200.0));
     const double lowest =
         std::min(base, base * std::pow(slide, static_cast<double>(held))) * (1 - l.vibrato_depth);
-    const Harmonics harmonics(pitched ? l.wave : Wave::Sine, l.duty, pitched ? lowest : top, top);
+    Harmonics harmonics(pitched ? l.wave : Wave::Sine, l.duty, pitched ? lowest : top, top);
+    if (pitched && slide == 1 && total > static_cast<long>(2 * Harmonics::kTableSize))
+        harmonics.hold_pitch(base * (1 + l.vibrato_depth));
     const double vib_dt = vibrato_hz * inv_rate;
     // The envelope in samples. A note shorter than its attack and decay
     // releases from wherever it got to.
