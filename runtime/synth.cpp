@@ -93,7 +93,7 @@ std::string set_layer_key(Layer& l, const std::string& key, const std::string& v
 }
 
 bool is_sound_key(const std::string& k) {
-    return k == "loop" || k == "pitch" || k == "like";
+    return k == "loop" || k == "pitch" || k == "like" || k == "family";
 }
 
 // ---- rendering --------------------------------------------------------------------------
@@ -118,14 +118,16 @@ struct Rng {
     }
 };
 
-// Two-pole low-pass / high-pass (Butterworth, Q = 0.707).
+// Two-pole low-pass / high-pass (Butterworth by default, Q = 0.707).
 struct Biquad {
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    Biquad(bool high, double cutoff, int rate) {
+    Biquad(double b0_, double b1_, double b2_, double a1_, double a2_)
+        : b0(b0_), b1(b1_), b2(b2_), a1(a1_), a2(a2_) {}
+    Biquad(bool high, double cutoff, int rate, double q = 0.7071067811865476) {
         const double f = std::clamp(cutoff, 10.0, 0.45 * rate);
         const double w = kTwoPi * f / rate;
-        const double cw = std::cos(w), alpha = std::sin(w) / (2 * 0.7071067811865476);
+        const double cw = std::cos(w), alpha = std::sin(w) / (2 * q);
         const double a0 = 1 + alpha;
         if (high) {
             b0 = (1 + cw) / 2 / a0;
@@ -145,20 +147,6 @@ struct Biquad {
     }
 };
 
-// Band-limited step correction for the saw's and square's jumps.
-double poly_blep(double t, double dt) {
-    if (dt <= 0) return 0;
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
 // sin(2 pi p) for p in 0..1 (odd polynomial after folding; error < 4e-6).
 double sin_turns(double p) {
     double x = p - 0.5;
@@ -169,6 +157,145 @@ double sin_turns(double p) {
     const double y = kTwoPi * x, y2 = y * y;
     return -y * (1 + y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 * (1.0 / 362880)))));
 }
+
+// The pitched waves other than the sine are sums of their harmonics, and
+// only of those below the top of the band: nothing folds back under the
+// Nyquist limit as an alias, however high the pitch or fast the slide.
+// Harmonics fade out smoothly over the top fifth of the band, so a slide
+// adds and drops them without clicks.
+class Harmonics {
+public:
+    // top: the highest frequency kept (Hz).
+    Harmonics(Wave wave, double duty, double lowest_hz, double top)
+        : cosine_(wave == Wave::Square),
+          // A triangle and an even square have only odd harmonics.
+          step_(wave == Wave::Triangle || (wave == Wave::Square && duty == 0.5) ? 2 : 1),
+          duty_(duty),
+          top_(top),
+          fade_(0.8 * top) {
+        const long n =
+            std::clamp(static_cast<long>(top / std::max(lowest_hz, 1e-3)) + 1, 1L, kMaxHarmonics);
+        a_.assign(static_cast<size_t>(n) + 1, 0.0);
+        constexpr double kPi = kTwoPi / 2;
+        for (long k = 1; k <= n; ++k) {
+            const double kd = static_cast<double>(k);
+            switch (wave) {
+                case Wave::Saw:  // 2p - 1, rising
+                    a_[k] = -2 / (kPi * kd);
+                    break;
+                case Wave::Square:  // +1 for the duty share of the cycle, DC removed
+                    a_[k] = 4 * std::sin(kPi * kd * duty) / (kPi * kd);
+                    break;
+                case Wave::Triangle:  // from 0 up to 1 at a quarter cycle
+                    if (k % 2 == 1) a_[k] = (k % 4 == 1 ? 8 : -8) / (kPi * kPi * kd * kd);
+                    break;
+                default:
+                    break;
+            }
+        }
+        // A sum of harmonics overshoots each jump by 9 % of its size (the
+        // Gibbs overshoot), and a square's fundamental alone reaches 4 / pi:
+        // scaled so the wave still peaks at 1 or below and a single layer is
+        // never rounded off by the clipper. A thin square, whose pulse stands
+        // 2 - 2 duty above its middle, is scaled to that peak.
+        constexpr double kOvershoot = 2 * 0.0894898722360836;
+        double peak = 1;
+        if (wave == Wave::Saw) peak = 1 + kOvershoot;
+        if (wave == Wave::Square)
+            peak =
+                std::max(std::max(2 - 2 * duty, 2 * duty) + kOvershoot, a_.size() > 1 ? a_[1] : 0);
+        for (double& a : a_) a /= peak;
+    }
+
+    // A tone that keeps its pitch has the same cycle throughout: it is
+    // summed once into a table of one cycle and read from there. f is the
+    // highest pitch it reaches (the top of its vibrato): the table holds
+    // the harmonics that pitch allows, so none goes past the top.
+    void hold_pitch(double f) {
+        table_.resize(kTableSize + 1);
+        for (size_t i = 0; i < kTableSize; ++i)
+            table_[i] = sum(static_cast<double>(i) / kTableSize, f);
+        table_[kTableSize] = table_[0];
+    }
+
+    // The wave at phase p (0..1) and pitch f (Hz).
+    double operator()(double p, double f) const {
+        if (table_.empty()) return sum(p, f);
+        const double at = p * kTableSize;
+        const size_t i = std::min(static_cast<size_t>(at), kTableSize - 1);
+        return table_[i] + (table_[i + 1] - table_[i]) * (at - static_cast<double>(i));
+    }
+
+    // A table pays off on tones longer than a few of its own sizes.
+    static constexpr size_t kTableSize = 4096;
+
+private:
+    double sum(double p, double f) const {
+        if (f <= 0) return 0;
+        const long last = std::min(static_cast<long>(top_ / f), static_cast<long>(a_.size()) - 1);
+        if (last < 1) return 0;
+        if (cosine_) {
+            p -= duty_ / 2;  // the square's harmonics are cosines about its pulse middle
+            if (p < 0) p += 1;
+        }
+        // sin(k x) (or cos(k x)) of the first few k by angle addition, then
+        // four interleaved Chebyshev recurrences over the harmonics: chain j
+        // holds harmonics 1 + step (j + 4 m), m = 0, 1, ...
+        double sk[9], ck[9];
+        sk[0] = 0, ck[0] = 1;
+        sk[1] = sin_turns(p), ck[1] = sin_turns(p < 0.75 ? p + 0.25 : p - 0.75);
+        const double c2 = 2 * ck[1];
+        const int st = step_, span = 4 * st;
+        for (int k = 2; k <= span; ++k) {
+            sk[k] = c2 * sk[k - 1] - sk[k - 2];
+            ck[k] = c2 * ck[k - 1] - ck[k - 2];
+        }
+        const double sign = cosine_ ? 1 : -1;  // of the basis at -k
+        const double* basis = cosine_ ? ck : sk;
+        auto at = [&](int k) { return k >= 0 ? basis[k] : sign * basis[-k]; };
+        double x0 = at(1), x1 = at(1 + st), x2 = at(1 + 2 * st), x3 = at(1 + 3 * st);
+        double p0 = at(1 - span), p1 = at(1 + st - span), p2 = at(1 + 2 * st - span),
+               p3 = at(1 + 3 * st - span);
+        const double mult = 2 * ck[span];
+        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        const double* a = a_.data();
+        const long flat = std::min(static_cast<long>(fade_ / f), last);
+        long k = 1;  // the first harmonic of the current group of four
+        for (; k + 3 * st <= flat; k += span) {
+            s0 += a[k] * x0;
+            s1 += a[k + st] * x1;
+            s2 += a[k + 2 * st] * x2;
+            s3 += a[k + 3 * st] * x3;
+            const double n0 = mult * x0 - p0, n1 = mult * x1 - p1;
+            const double n2 = mult * x2 - p2, n3 = mult * x3 - p3;
+            p0 = x0, p1 = x1, p2 = x2, p3 = x3;
+            x0 = n0, x1 = n1, x2 = n2, x3 = n3;
+        }
+        // The rest, the top fifth of the band, fades out; one recurrence
+        // goes on from where the four chains stopped.
+        const double inv_fade = 1 / (top_ - fade_);
+        const double m1 = 2 * ck[st];
+        double cur = x0, prev = p3, rest = 0;
+        double t = (top_ - k * f) * inv_fade;
+        const double dt = st * f * inv_fade;
+        for (; k <= last; k += st, t -= dt) {
+            const double w = t >= 1 ? 1 : t * t * (3 - 2 * t);
+            rest += a[k] * w * cur;
+            const double next = m1 * cur - prev;
+            prev = cur, cur = next;
+        }
+        return (s0 + s1) + (s2 + s3) + rest;
+    }
+
+    // Below about 40 Hz the highest harmonics are dropped: a cap on the work
+    // for tones that low (and they are felt more than heard).
+    static constexpr long kMaxHarmonics = 512;
+    bool cosine_;
+    int step_;
+    double duty_, top_, fade_;
+    std::vector<double> a_;
+    std::vector<double> table_;  // one cycle, when the pitch holds
+};
 
 struct Timing {
     double attack, decay, sustain, release, dur;
@@ -220,9 +347,21 @@ void render_layer(const Layer& l, double pitch, uint64_t seed, int rate, bool lo
 
     Rng rng{seed};
     double noise_a = 0, noise_b = rng.next();
-    const double dc = l.wave == Wave::Square ? 2 * l.duty - 1 : 0;
     const double inv_rate = 1.0 / rate;
     const bool vibrato = l.vibrato_depth > 0 && vibrato_hz > 0;
+    const bool pitched = l.wave != Wave::Sine && !noise;
+    // The band a pitched wave fills: up to 20 kHz (less at low rates), and
+    // no further than two octaves above its own low-pass, which lets
+    // through less than 1/16 of what is higher, on harmonics already that
+    // much weaker than the fundamental: what is left out is far below
+    // hearing, and the work on low, filtered tones is a quarter.
+    double top = std::min(20000.0, 0.45 * rate);
+    if (l.lowpass > 0) top = std::min(top, std::max(4 * l.lowpass, 200.0));
+    const double lowest =
+        std::min(base, base * std::pow(slide, static_cast<double>(held))) * (1 - l.vibrato_depth);
+    Harmonics harmonics(pitched ? l.wave : Wave::Sine, l.duty, pitched ? lowest : top, top);
+    if (pitched && slide == 1 && total > static_cast<long>(2 * Harmonics::kTableSize))
+        harmonics.hold_pitch(base * (1 + l.vibrato_depth));
     const double vib_dt = vibrato_hz * inv_rate;
     // The envelope in samples. A note shorter than its attack and decay
     // releases from wherever it got to.
@@ -262,24 +401,11 @@ void render_layer(const Layer& l, double pitch, uint64_t seed, int rate, bool lo
             case Wave::Sine:
                 x = sin_turns(phase);
                 break;
-            case Wave::Square: {
-                x = phase < l.duty ? 1 : -1;
-                x += poly_blep(phase, dt);
-                double p2 = phase - l.duty;
-                if (p2 < 0) p2 += 1;
-                x -= poly_blep(p2, dt);
-                x -= dc;
-                break;
-            }
+            case Wave::Square:
             case Wave::Saw:
-                x = 2 * phase - 1 - poly_blep(phase, dt);
+            case Wave::Triangle:
+                x = harmonics(phase, f);
                 break;
-            case Wave::Triangle: {
-                double p = phase + 0.25;
-                if (p >= 1) p -= 1;
-                x = 1 - 4 * std::fabs(p - 0.5);
-                break;
-            }
             case Wave::Noise:
                 if (f <= 0 || dt >= 1) {
                     x = rng.next();
@@ -385,6 +511,12 @@ void parse_presets(const std::string& text, const std::string& file, std::vector
                         bad = true;
                     }
                     p.pitch = v;
+                } else if (key == "family") {
+                    if (!family_target(value)) {
+                        fail("unknown family '" + value + "' (ui, event, hit or win)");
+                        bad = true;
+                    }
+                    p.family = value;
                 } else {
                     if (!valid_name(value)) {
                         fail("bad sound name in like='" + value + "'");
@@ -401,7 +533,7 @@ void parse_presets(const std::string& text, const std::string& file, std::vector
             }
         }
         if (!bad && !p.like.empty() && layer_keys) {
-            fail("a like= line takes only pitch and loop; add layers with + lines");
+            fail("a like= line takes only pitch, loop and family; add layers with + lines");
             bad = true;
         }
         if (!bad && layer.delay + layer.dur + layer.release > kMaxSeconds) {
@@ -469,6 +601,7 @@ std::map<std::string, Preset> resolve_presets(std::vector<Preset> presets,
         p.layers = std::move(layers);
         p.pitch *= src.pitch;
         if (!p.loop_set) p.loop = src.loop;
+        if (p.family.empty()) p.family = src.family;
         done.insert(name);
         return true;
     };
@@ -570,6 +703,116 @@ std::vector<uint8_t> wav_file(const std::vector<int16_t>& samples, int rate, int
     u32(data);
     for (int16_t s : samples) u16(static_cast<uint16_t>(s));
     return w;
+}
+
+// ---- levels ------------------------------------------------------------------------------
+
+namespace {
+
+// The K-weighting curve of broadcast loudness meters (a high shelf of about
+// +4 dB above 1.5 kHz, then a low cut under 40 Hz), for any sample rate.
+std::vector<Biquad> k_weighting(int rate) {
+    std::vector<Biquad> f;
+    {
+        const double f0 = 1681.974450955533, gain_db = 3.999843853973347, q = 0.7071752369554196;
+        const double k = std::tan(kTwoPi / 2 * f0 / rate), vh = std::pow(10.0, gain_db / 20);
+        const double vb = std::pow(vh, 0.4996667741545416), a0 = 1 + k / q + k * k;
+        f.emplace_back((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                       (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0,
+                       (1 - k / q + k * k) / a0);
+    }
+    {
+        const double f0 = 38.13547087602444, q = 0.5003270373238773;
+        const double k = std::tan(kTwoPi / 2 * f0 / rate), a0 = 1 + k / q + k * k;
+        f.emplace_back(1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
+    }
+    return f;
+}
+
+double to_db(double power) {
+    return power > 0 ? 10 * std::log10(power) : -INFINITY;
+}
+
+}  // namespace
+
+Levels measure(const std::vector<float>& mono, int rate) {
+    Levels lv;
+    if (mono.empty() || rate <= 0) return lv;
+    double peak = 0, energy = 0;
+    for (float v : mono) {
+        peak = std::max(peak, static_cast<double>(std::fabs(v)));
+        energy += static_cast<double>(v) * v;
+    }
+    lv.peak_db = to_db(peak * peak);
+
+    // Loudness: the K-weighted signal's mean square over the loudest window
+    // (a sound shorter than the window is averaged over the whole window).
+    std::vector<Biquad> kw = k_weighting(rate);
+    const size_t window = std::max<size_t>(1, static_cast<size_t>(kLoudnessWindow * rate));
+    std::vector<double> sq(mono.size() + window, 0.0);  // the filters ring past the end
+    for (size_t i = 0; i < sq.size(); ++i) {
+        double x = i < mono.size() ? mono[i] : 0.0;
+        for (Biquad& b : kw) x = b(x);
+        sq[i] = x * x;
+    }
+    double run = 0, loudest = 0;
+    for (size_t i = 0; i < sq.size(); ++i) {
+        run += sq[i];
+        if (i >= window) run -= sq[i - window];
+        loudest = std::max(loudest, run);
+    }
+    lv.loudness = -0.691 + to_db(loudest / static_cast<double>(window));
+
+    // Air: what an eighth-order Butterworth high-pass at 10 kHz lets through.
+    if (kAirFrom < 0.45 * rate) {
+        std::vector<Biquad> hp;
+        for (double q :
+             {0.5097955791041592, 0.6013448869350453, 0.8999762231364156, 2.5629154477415055})
+            hp.emplace_back(true, kAirFrom, rate, q);
+        double air = 0;
+        for (size_t i = 0; i < mono.size() + window; ++i) {
+            double x = i < mono.size() ? mono[i] : 0.0;
+            for (Biquad& b : hp) x = b(x);
+            air += x * x;
+        }
+        lv.air_db = energy > 0 ? to_db(air / energy) : -INFINITY;
+    }
+    return lv;
+}
+
+const std::vector<FamilyTarget>& family_targets() {
+    // clang-format off
+    static const std::vector<FamilyTarget> t = {
+        // name     what                                          peak (dBFS)   loudness (LUFS)  air
+        {"ui",    "presses and cues of the menus and screens",       -40, -9,     -40, -18,    -20},
+        {"event", "throws, jumps, knocks, pickups, explosions, loops", -40, -6,     -42, -16,    -20},
+        {"hit",   "hits on a player: a thud and a crack",              -12, -6,     -24, -16,    -20},
+        {"win",   "the match is won: the loudest sound",               -3.5, -2.5,  -10.5, -6,   -20},
+    };
+    // clang-format on
+    return t;
+}
+
+const FamilyTarget* family_target(const std::string& name) {
+    for (const FamilyTarget& t : family_targets())
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+std::string target_miss(const FamilyTarget& t, const Levels& lv) {
+    std::ostringstream m;
+    m.setf(std::ios::fixed);
+    m.precision(1);
+    auto add = [&](const char* what, double v, const char* rel, double limit, const char* unit) {
+        if (m.tellp() > 0) m << ", ";
+        m << what << " " << v << " " << rel << " " << limit << " " << unit;
+    };
+    if (!(lv.peak_db <= t.peak_max)) add("peak", lv.peak_db, "above", t.peak_max, "dBFS");
+    if (!(lv.peak_db >= t.peak_min)) add("peak", lv.peak_db, "below", t.peak_min, "dBFS");
+    if (!(lv.loudness <= t.loud_max)) add("loudness", lv.loudness, "above", t.loud_max, "LUFS");
+    if (!(lv.loudness >= t.loud_min)) add("loudness", lv.loudness, "below", t.loud_min, "LUFS");
+    if (lv.air_db > t.air_max) add("air", lv.air_db, "above", t.air_max, "dB");
+    return m.str();
 }
 
 }  // namespace zr::synth

@@ -9,6 +9,7 @@
 // is seeded by its name.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,6 +41,7 @@ struct Preset {
     bool loop_set = false;  // the line said loop= (a like= copy keeps its own)
     double pitch = 1;       // multiplies every layer's frequencies
     std::string like;       // copy the layers of this sound (resolved after loading)
+    std::string family;     // ui, event, hit or win (a like= copy keeps its source's)
     std::string where;      // "file:line" of the sound's line
 };
 
@@ -71,6 +73,40 @@ std::vector<int16_t> to_pcm16(const std::vector<float>& mono, int channels);
 
 // A whole RIFF/WAVE file image of 16-bit samples.
 std::vector<uint8_t> wav_file(const std::vector<int16_t>& samples, int rate, int channels);
+
+// ---- levels -----------------------------------------------------------------------
+
+// What a rendered sound measures.
+struct Levels {
+    double peak_db = -INFINITY;  // the highest sample, dBFS
+    // Loudness as it is heard: K-weighted (the curve of broadcast loudness
+    // meters: a +4 dB shelf above about 1.5 kHz, a cut under about 40 Hz), the
+    // mean square over the loudest 200 ms, in LUFS of the mono signal. Sounds
+    // shorter than that read quieter, as they sound quieter.
+    double loudness = -INFINITY;
+    // The share of the energy above 10 kHz, in dB (0 = all of it): a bright
+    // hiss or aliasing shows here.
+    double air_db = -INFINITY;
+};
+constexpr double kLoudnessWindow = 0.2;  // s
+constexpr double kAirFrom = 10000;       // Hz
+
+Levels measure(const std::vector<float>& mono, int rate);
+
+// The families sounds belong to (a sound's `family=` key) and the levels each
+// keeps to at 44.1 kHz, so that every game sounds alike and the win stands
+// clearly above everything else.
+struct FamilyTarget {
+    const char* name;
+    const char* what;
+    double peak_min, peak_max;  // dBFS
+    double loud_min, loud_max;  // LUFS
+    double air_max;             // dB
+};
+const std::vector<FamilyTarget>& family_targets();
+const FamilyTarget* family_target(const std::string& name);  // nullptr: no such family
+// What is off ("loudness -12.1 above -16.0 LUFS, ..."), or "" on target.
+std::string target_miss(const FamilyTarget& t, const Levels& lv);
 
 }  // namespace zr::synth
 

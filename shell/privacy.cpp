@@ -2,6 +2,7 @@
 
 #include "runtime/storage.h"
 #include "shell/build_settings.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ bool ticked() {
     return zr::global("politica").num() == 1;
 }
 
+// Every press on the screen is heard, while the sound switch is on.
+void sfx(const char* name) {
+    if (zr::global("sonido").num() == 1) zr::play_sound(name);
+}
+
 }  // namespace
 
 // ---- the privacy file -------------------------------------------------------------------
@@ -95,6 +101,9 @@ ZR_DEFINE(obj_controlador_pol) {
 void obj_controlador_pol::on_create() {
     zr::global("politica") = shell::read_policy();
     if (zr::global("politica").num() == 0) {
+        // The screen's sounds follow the switch a player may have set in an
+        // earlier run; the controller reads the whole file again later.
+        zr::global("sonido") = shell::stored_sound_on() ? 1 : 0;
         zr::room_goto_next();  // room_privacypol
     } else {
         zr::room_goto("room0");
@@ -131,6 +140,7 @@ ZR_DEFINE(obj_terminos) {
 }
 
 void obj_terminos::on_pointer_pressed() {
+    sfx("snd_enlacepol");
     zr::open_link(shell::kPrivacyLink);
 }
 
@@ -156,6 +166,7 @@ void obj_checkbox::on_step() {
 
 void obj_checkbox::on_pointer_pressed() {
     zr::global("politica") = ticked() ? 0 : 1;
+    sfx(ticked() ? "snd_marcarpol" : "snd_desmarcarpol");
 }
 
 void obj_checkbox::on_draw() {
@@ -180,6 +191,7 @@ void obj_play_policy::on_step() {
 
 void obj_play_policy::on_pointer_pressed() {
     xscale = yscale = kPressScale;
+    sfx("snd_botonpol");
 }
 
 void obj_play_policy::on_pointer_left() {
@@ -190,6 +202,7 @@ void obj_play_policy::on_pointer_left() {
 void obj_play_policy::on_pointer_released() {
     xscale = yscale = 1;
     shell::write_policy(ticked() ? 1 : 0);
+    sfx(frame >= 0.5 ? "snd_jugarpol" : "snd_nopol");
     if (frame >= 0.5) zr::room_goto("room0");
 }
 

@@ -52,6 +52,18 @@ void load_settings() {
     ini.close();
 }
 
+bool stored_sound_on() {
+    zr::IniFile ini(kSettingsFile);
+    for (const Setting& s : kSettings)
+        if (std::string(s.global) == "sonido") {
+            const double v = checked_value(s, ini.read(kSettingsSection, s.key, s.def));
+            ini.close();
+            return v == 1;
+        }
+    ini.close();
+    return true;
+}
+
 void save_all_settings() {
     zr::IniFile ini(kSettingsFile);
     for (const Setting& s : kSettings)

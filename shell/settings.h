@@ -35,6 +35,11 @@ double checked_value(const Setting& s, double raw);
 // defaults). Never fails.
 void load_settings();
 
+// The sound switch as the file holds it (on when the file or the key is
+// missing or bad): the privacy screen plays before the controller reads the
+// file.
+bool stored_sound_on();
+
 // Write the seventeen keys from the current globals. Invoked on every entry
 // into the main menu, when the app is sent to the background and when the
 // window is closed.

@@ -4,7 +4,10 @@
 //   zorbling-sound assets/kit/sounds.txt   every sound of one file (or folder)
 //   zorbling-sound snd_gol snd_bote        only these (from the assets or the files given)
 //
-// One line per sound: name, length, peak level; the WAVs go to --out.
+// One line per sound: name, length, peak level, loudness, the share of the
+// energy above 10 kHz, and whether these meet the target of the sound's
+// family; the WAVs go to --out. Exits 1 when a file has mistakes or a sound
+// misses its target.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -103,11 +106,16 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     fs::create_directories(out_dir, ec);
+    std::printf("%-24s %7s %10s %10s %8s  %-6s %s\n", "sound", "length", "peak", "loudness", "air",
+                "family", "target");
+    int missed = 0;
+    // The win against the loudest of the rest, by loudness and by peak.
+    const Preset* win = nullptr;
+    const Preset *loudest = nullptr, *highest = nullptr;
+    zr::synth::Levels win_lv, loudest_lv, highest_lv;
     for (const auto& [name, p] : presets) {
         if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end()) continue;
         const std::vector<float> mono = zr::synth::render(p, rate);
-        float peak = 0;
-        for (float v : mono) peak = std::max(peak, std::fabs(v));
         const auto wav = zr::synth::wav_file(zr::synth::to_pcm16(mono, channels), rate, channels);
         const fs::path path = fs::path(out_dir) / (name + ".wav");
         std::ofstream o(path, std::ios::binary | std::ios::trunc);
@@ -117,10 +125,29 @@ int main(int argc, char** argv) {
             std::cerr << "zorbling-sound: cannot write " << path << "\n";
             return 1;
         }
-        std::printf("%-28s %7.3f s  peak %6.2f dBFS%s  %s\n", name.c_str(),
-                    static_cast<double>(mono.size()) / rate,
-                    peak > 0 ? 20 * std::log10(peak) : -INFINITY, p.loop ? "  loop" : "",
-                    path.generic_string().c_str());
+        const zr::synth::Levels lv = zr::synth::measure(mono, rate);
+        const zr::synth::FamilyTarget* target = zr::synth::family_target(p.family);
+        std::string verdict = target ? zr::synth::target_miss(*target, lv) : "no family= given";
+        if (!verdict.empty()) ++missed;
+        if (verdict.empty()) verdict = "ok";
+        std::printf("%-24s %6.3fs %5.1f dBFS %5.1f LUFS %5.1f dB  %-6s %s%s\n", name.c_str(),
+                    static_cast<double>(mono.size()) / rate, lv.peak_db, lv.loudness, lv.air_db,
+                    p.family.empty() ? "-" : p.family.c_str(), verdict.c_str(),
+                    p.loop ? " (loop)" : "");
+        if (p.family == "win") {
+            if (!win || lv.loudness < win_lv.loudness) win = &p, win_lv = lv;
+        } else {
+            if (!loudest || lv.loudness > loudest_lv.loudness) loudest = &p, loudest_lv = lv;
+            if (!highest || lv.peak_db > highest_lv.peak_db) highest = &p, highest_lv = lv;
+        }
     }
-    return errors.empty() ? 0 : 1;
+    if (win && loudest)
+        std::printf(
+            "\n%s stands %.1f dB louder than the loudest other sound (%s) and peaks %.1f dB "
+            "above the highest (%s)\n",
+            win->name.c_str(), win_lv.loudness - loudest_lv.loudness, loudest->name.c_str(),
+            win_lv.peak_db - highest_lv.peak_db, highest->name.c_str());
+    std::printf("WAV files in %s; %d of the sounds miss their family's target%s\n", out_dir.c_str(),
+                missed, rate == 44100 ? "" : " (targets are set at 44100 Hz)");
+    return errors.empty() && missed == 0 ? 0 : 1;
 }

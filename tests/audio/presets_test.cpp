@@ -2,6 +2,7 @@
 // with like=, the loader over a folder tree, and the project's own files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -85,10 +86,14 @@ TEST(SoundPresetParse, BadLinesAreReportedByLineAndSkipped) {
         "+ wave=saw freq=1e999\n"      // 19: overflow
         "+ wave=noise gain=0.2\n"      // 20: fine, joins snd_o
         "snd_p freq=nan\n"             // 21
-        "snd_q pitch=0\n";             // 22
+        "snd_q pitch=0\n"              // 22
+        "snd_r family=boss\n"          // 23: no such family
+        "snd_s wave=saw family=ui\n"   // 24
+        "+ wave=noise family=hit\n";   // 25: the family is the sound's, not a layer's
     std::vector<std::string> errors;
     const auto ps = parse(text, errors);
-    const int bad_lines[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22};
+    const int bad_lines[] = {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                             13, 14, 15, 16, 18, 19, 21, 22, 23, 25};
     ASSERT_EQ(errors.size(), std::size(bad_lines));
     for (size_t i = 0; i < errors.size(); ++i)
         EXPECT_EQ(errors[i].rfind("f.txt:" + std::to_string(bad_lines[i]) + ": ", 0), 0u)
@@ -96,12 +101,14 @@ TEST(SoundPresetParse, BadLinesAreReportedByLineAndSkipped) {
     EXPECT_NE(errors[1].find("sinus"), std::string::npos);
     EXPECT_NE(errors[4].find("frq"), std::string::npos);
 
-    ASSERT_EQ(ps.size(), 2u);
+    ASSERT_EQ(ps.size(), 3u);
     EXPECT_EQ(ps[0].name, "snd_a");
     EXPECT_EQ(ps[0].layers.size(), 1u);  // the layer at line 4 did not land on snd_a
     EXPECT_EQ(ps[1].name, "snd_o");
     ASSERT_EQ(ps[1].layers.size(), 2u);
     EXPECT_EQ(ps[1].layers[1].wave, Wave::Noise);
+    EXPECT_EQ(ps[2].family, "ui");
+    EXPECT_EQ(ps[2].layers.size(), 1u);
 }
 
 TEST(SoundPresetParse, GarbageNeverCrashesAndEveryErrorHasALine) {
@@ -137,10 +144,11 @@ TEST(SoundPresetParse, LikeCopiesLayersAndPitchAcrossTheWholeSet) {
         "snd_lost like=snd_nowhere\n"         // 4: unknown
         "snd_c like=snd_lost\n"               // 5: built on a dropped sound
         "snd_d like=snd_b2 loop=0 pitch=2\n"  // 6: copy of a copy
-        "+ wave=noise gain=0.2\n",
+        "+ wave=noise gain=0.2\n"
+        "snd_e like=snd_b1 family=ui\n",  // 8: a copy in another family
         "a.txt", all, errors);
     zr::synth::parse_presets(
-        "snd_b1 wave=saw freq=200 gain=0.7 loop=1\n"
+        "snd_b1 wave=saw freq=200 gain=0.7 loop=1 family=event\n"
         "+ wave=sine freq=400\n"
         "snd_b1 wave=sine\n",  // again: the first one stays
         "b.txt", all, errors);
@@ -153,6 +161,9 @@ TEST(SoundPresetParse, LikeCopiesLayersAndPitchAcrossTheWholeSet) {
     EXPECT_EQ(b2.layers[0].wave, zr::synth::Wave::Saw);
     EXPECT_DOUBLE_EQ(b2.pitch, 1.1);
     EXPECT_TRUE(b2.loop);
+    EXPECT_EQ(b2.family, "event");  // copies keep the family unless they name one
+    EXPECT_EQ(ps.at("snd_d").family, "event");
+    EXPECT_EQ(ps.at("snd_e").family, "ui");
     const Preset& d = ps.at("snd_d");
     EXPECT_EQ(d.layers.size(), 3u);
     EXPECT_DOUBLE_EQ(d.pitch, 2.2);
@@ -195,6 +206,57 @@ TEST(SoundPresetFiles, EveryAssetFileParsesCleanly) {
     EXPECT_EQ(all, "");
 }
 
+// The game's own sounds, straight from the files.
+std::map<std::string, Preset> asset_presets() {
+    std::vector<Preset> parsed;
+    std::vector<std::string> errors;
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(ZORBLING_SOURCE_DIR "/assets"))
+        if (e.path().filename() == "sounds.txt") {
+            std::ifstream in(e.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            zr::synth::parse_presets(ss.str(), e.path().string(), parsed, errors);
+        }
+    return zr::synth::resolve_presets(parsed, errors);
+}
+
+// Every sound keeps to the levels of its family, and the win stands clearly
+// above all the rest: louder to the ear and higher in peak than any of them.
+TEST(SoundPresetFiles, EverySoundMeetsItsFamilyTargetAndTheWinStandsAbove) {
+    constexpr int kRate = 44100;
+    constexpr double kLouder = 5, kHigher = 2;  // dB
+    const auto* win = zr::synth::family_target("win");
+    ASSERT_NE(win, nullptr);
+    for (const auto& t : zr::synth::family_targets()) {
+        if (&t == win) continue;
+        EXPECT_LE(t.loud_max + kLouder, win->loud_min) << t.name;
+        EXPECT_LE(t.peak_max + kHigher, win->peak_min) << t.name;
+    }
+    double win_loud = INFINITY, win_peak = INFINITY, other_loud = -INFINITY, other_peak = -INFINITY;
+    std::string loudest, highest;
+    const auto presets = asset_presets();
+    ASSERT_GT(presets.size(), 50u);
+    for (const auto& [name, p] : presets) {
+        const auto* target = zr::synth::family_target(p.family);
+        if (!target) {
+            ADD_FAILURE() << name << " (" << p.where << ") names no family";
+            continue;
+        }
+        const auto lv = zr::synth::measure(zr::synth::render(p, kRate), kRate);
+        EXPECT_EQ(zr::synth::target_miss(*target, lv), "") << name << ", " << p.family;
+        if (target == win) {
+            win_loud = std::min(win_loud, lv.loudness);
+            win_peak = std::min(win_peak, lv.peak_db);
+        } else {
+            if (lv.loudness > other_loud) other_loud = lv.loudness, loudest = name;
+            if (lv.peak_db > other_peak) other_peak = lv.peak_db, highest = name;
+        }
+    }
+    EXPECT_GE(win_loud - other_loud, kLouder) << "the win against " << loudest;
+    EXPECT_GE(win_peak - other_peak, kHigher) << "the win against " << highest;
+}
+
 TEST(SoundPresetFiles, TheGuideExamplesParseAndCoverEveryFamily) {
     std::ifstream in(ZORBLING_SOURCE_DIR "/assets/SOUNDS.md");
     ASSERT_TRUE(in);
@@ -216,14 +278,15 @@ TEST(SoundPresetFiles, TheGuideExamplesParseAndCoverEveryFamily) {
          {"snd_salto1", "snd_salto2", "snd_lanzar1", "snd_golpe1", "snd_golpe2", "snd_bote",
           "snd_recoger", "snd_explosion", "snd_clic", "snd_victoria", "snd_lluvia", "snd_motor"})
         EXPECT_TRUE(ps.count(n)) << n;
-    // The fanfare is the loudest sound of the guide.
-    double loudest_other = 0;
+    // The examples keep to their families' targets, as the game's sounds must.
     for (const auto& [name, p] : ps) {
-        double g = 0;
-        for (const auto& l : p.layers) g = std::max(g, l.gain);
-        if (name != "snd_victoria") loudest_other = std::max(loudest_other, g);
+        const auto* target = zr::synth::family_target(p.family);
+        ASSERT_NE(target, nullptr) << name;
+        EXPECT_EQ(
+            zr::synth::target_miss(*target, zr::synth::measure(zr::synth::render(p, 44100), 44100)),
+            "")
+            << name;
     }
-    EXPECT_LT(loudest_other, 0.9);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -49,6 +50,46 @@ double biggest_step(const std::vector<float>& v, size_t from, size_t to) {
     for (size_t i = from + 1; i < std::min(to, v.size()); ++i)
         s = std::max(s, double(std::fabs(v[i] - v[i - 1])));
     return s;
+}
+
+// Power spectrum of a Hann-windowed signal: (frequency, power) per bin.
+std::vector<std::pair<double, double>> spectrum(const std::vector<float>& v, int rate = kRate) {
+    size_t n = 1;
+    while (n < v.size()) n <<= 1;
+    std::vector<std::complex<double>> a(n);
+    for (size_t i = 0; i < v.size(); ++i)
+        a[i] = v[i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(v.size() - 1)));
+    for (size_t i = 1, j = 0; i < n; ++i) {  // radix-2 FFT
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> w = std::polar(1.0, -2 * M_PI / double(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> wn = 1;
+            for (size_t j = 0; j < len / 2; ++j, wn *= w) {
+                const auto u = a[i + j], t = a[i + j + len / 2] * wn;
+                a[i + j] = u + t;
+                a[i + j + len / 2] = u - t;
+            }
+        }
+    }
+    std::vector<std::pair<double, double>> out;
+    for (size_t k = 0; k <= n / 2; ++k)
+        out.push_back({double(k) * rate / double(n), std::norm(a[k])});
+    return out;
+}
+// Share of the power, in dB, in the bins where keep(frequency) holds.
+template <class F>
+double share_db(const std::vector<float>& v, F keep) {
+    double part = 0, all = 0;
+    for (auto [hz, power] : spectrum(v)) {
+        all += power;
+        if (keep(hz)) part += power;
+    }
+    return 10 * std::log10(part / all);
 }
 
 TEST(SoundSynth, LengthIsTheLastLayerEndAtAnyRate) {
@@ -227,6 +268,82 @@ TEST(SoundSynth, SameNameSameSamplesAndNoiseSeededByName) {
     EXPECT_EQ(a1, a2);
     ASSERT_EQ(a1.size(), b.size());
     EXPECT_NE(a1, b);
+}
+
+// Saws, squares and triangles hold only harmonics below the Nyquist limit.
+// Aliases of the ones above it would fold back between the harmonics of a
+// steady tone, and under the fundamental of a high rising sweep (the naive
+// waves with step corrections put 22 to 36 dB of their power there).
+TEST(SoundSynth, PitchedWavesDoNotAlias) {
+    for (const char* wave : {"saw", "square", "square duty=0.2", "square duty=0.25", "triangle"}) {
+        const std::string w = std::string("snd_a wave=") + wave;
+        for (double f : {523.0, 1047.0, 2600.0, 4100.0}) {
+            const auto tone =
+                zr::synth::render(make(w + " dur=1 freq=" + std::to_string(f)), kRate);
+            const double between = share_db(tone, [f](double hz) {
+                const double r = std::fmod(hz, f);
+                return std::min(r, f - r) > 30;
+            });
+            EXPECT_LT(between, -60) << wave << " at " << f;
+        }
+        const auto sweep = zr::synth::render(make(w + " freq=5000 freq_end=10000 dur=0.5"), kRate);
+        EXPECT_LT(share_db(sweep, [](double hz) { return hz < 4000; }), -60) << wave;
+        // Still the wave it was: a tone keeps its brightness up to the band's top.
+        const auto low = zr::synth::render(make(w + " freq=200 dur=0.5"), kRate);
+        EXPECT_GT(share_db(low, [](double hz) { return hz > 5000 && hz < 18000; }),
+                  std::string(wave) == "triangle" ? -55 : -25)
+            << wave;
+    }
+}
+
+TEST(SoundLevels, LoudnessPeakAndAir) {
+    using zr::synth::measure;
+    // A steady 1 kHz tone peaking at -3 dBFS reads -6 LUFS (as a broadcast meter reads it).
+    const auto tone = zr::synth::render(make("snd_a freq=997 dur=1 gain=1"), kRate);
+    const auto lv = measure(tone, kRate);
+    EXPECT_NEAR(lv.peak_db, -3.0, 0.05);
+    EXPECT_NEAR(lv.loudness, -6.0, 0.2);
+    EXPECT_LT(lv.air_db, -60);
+    // The loudest 200 ms count: half as long reads 3 dB quieter, twice as long the same.
+    auto burst = [](double secs) {
+        return measure(zr::synth::render(
+                           make("snd_a freq=997 attack=0 release=0 dur=" + std::to_string(secs)),
+                           kRate),
+                       kRate)
+            .loudness;
+    };
+    EXPECT_NEAR(burst(0.1) - burst(0.2), -3.0, 0.3);
+    EXPECT_NEAR(burst(0.4) - burst(0.2), 0.0, 0.2);
+    // K-weighting: a 4 kHz tone counts more than 1 kHz at the same peak, 30 Hz much less.
+    auto tone_at = [](int hz) {
+        return measure(zr::synth::render(make("snd_a dur=0.5 freq=" + std::to_string(hz)), kRate),
+                       kRate)
+            .loudness;
+    };
+    EXPECT_GT(tone_at(4000) - tone_at(1000), 2.5);
+    EXPECT_LT(tone_at(30) - tone_at(1000), -3);
+    // Air: white noise has about half an octave of its band above 10 kHz, shaped noise none.
+    EXPECT_NEAR(measure(zr::synth::render(make("snd_a wave=noise dur=0.5"), kRate), kRate).air_db,
+                -2.6, 0.7);
+    EXPECT_LT(
+        measure(zr::synth::render(make("snd_a wave=noise dur=0.5 lowpass=3000"), kRate), kRate)
+            .air_db,
+        -25);
+    EXPECT_EQ(measure({}, kRate).loudness, -INFINITY);
+}
+
+TEST(SoundLevels, TargetsNameWhatIsOff) {
+    const auto& hit = *zr::synth::family_target("hit");
+    zr::synth::Levels lv;
+    lv.peak_db = hit.peak_max - 1, lv.loudness = hit.loud_max - 1, lv.air_db = hit.air_max - 1;
+    EXPECT_EQ(zr::synth::target_miss(hit, lv), "");
+    lv.peak_db = hit.peak_max + 1;
+    lv.loudness = hit.loud_min - 2;
+    lv.air_db = hit.air_max + 3;
+    const std::string miss = zr::synth::target_miss(hit, lv);
+    for (const char* what : {"peak", "loudness", "air", "below"})
+        EXPECT_NE(miss.find(what), std::string::npos) << what << " in " << miss;
+    EXPECT_EQ(zr::synth::family_target("boss"), nullptr);
 }
 
 TEST(SoundSynth, PcmAndWavImage) {

@@ -2,6 +2,7 @@
 // acceptance, damaged privacy files, the screen's texts in both languages.
 #include "shell/privacy.h"
 
+#include "runtime/synth.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -138,6 +139,49 @@ TEST(ShellPrivacy, TheScreenShowsItsTextsInBothLanguages) {
         EXPECT_GE(rec.texts.size(), 8u);
         for (const char* s : {"spr_fondo_pol", "spr_checkbox", "spr_play_policy", "spr_terminos"})
             EXPECT_EQ(rec.sprites_named(s).size(), 1u) << s;
+    }
+}
+
+// Every press on the screen answers with its own sound, and the screen keeps
+// to the sound switch stored by an earlier run.
+TEST(ShellPrivacy, EveryPressIsHeardWhileTheStoredSwitchIsOn) {
+    auto sounds_of = [](zt::Sim& sim, size_t from) {
+        std::vector<std::string> names;
+        for (size_t i = from; i < sim.rt.sounds_played().size(); ++i)
+            names.push_back(sim.rt.sounds_played()[i].name);
+        return names;
+    };
+    using V = std::vector<std::string>;
+    for (const char* stored : {"", "[zorbling]\nsonido = 1\n", "[zorbling]\nsonido = 0\n"}) {
+        zt::Sim sim;
+        if (*stored) zt::write_file(sim.dir.file("configzorb.ini"), stored);
+        const bool on = std::string(stored).find("sonido = 0") == std::string::npos;
+        start_run(sim);
+        sim.run(1);
+        struct Step {
+            double x, y;
+            V heard;
+        } steps[] = {
+            {kPlayX, kPlayY, {"snd_botonpol", "snd_nopol"}},  // unticked: "not yet"
+            {kLinkX, kLinkY, {"snd_enlacepol"}},
+            {kBoxX, kBoxY, {"snd_marcarpol"}},
+            {kBoxX, kBoxY, {"snd_desmarcarpol"}},
+            {kBoxX, kBoxY, {"snd_marcarpol"}},
+            {kPlayX, kPlayY, {"snd_botonpol", "snd_jugarpol"}},  // on to the game
+        };
+        for (const Step& st : steps) {
+            const size_t before = sim.rt.sounds_played().size();
+            tap_now(sim, st.x, st.y);
+            EXPECT_EQ(sounds_of(sim, before), on ? st.heard : V{}) << stored << " at " << st.x;
+        }
+        ASSERT_TRUE(run_until_in(sim, "room0_ozz", 5));
+    }
+    // They are sounds of the game, in the UI family.
+    zr::load_sound_presets_from(ZORBLING_SOURCE_DIR "/assets");
+    for (const char* n : {"snd_botonpol", "snd_nopol", "snd_enlacepol", "snd_marcarpol",
+                          "snd_desmarcarpol", "snd_jugarpol"}) {
+        ASSERT_TRUE(zr::sound_presets().count(n)) << n;
+        EXPECT_EQ(zr::sound_presets().at(n).family, "ui") << n;
     }
 }
 
