@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "runtime/assets.h"
 #include "runtime/frontend_sdl.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/runtime.h"
@@ -416,6 +417,10 @@ static void apply_event(Runtime& rt, const ScriptEvent& ev) {
 int run_driver(int argc, char** argv) {
     Options opt;
     if (int rc = parse_options(argc, argv, opt); rc >= 0) return rc;
+    if (const std::string why = game_data_problem(); !why.empty()) {
+        std::cerr << "zorbling: " << why << "\n";
+        return 1;
+    }
 
     std::vector<ScriptEvent> script;
     if (!opt.input.empty()) {
