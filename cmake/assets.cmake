@@ -14,11 +14,15 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ZR_ASSET_SRC ${CMAKE_SOURCE_DIR}/assets)
 set(ZR_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
 
+# The QOI reference encoder (Debian's libqoi-dev, one header).
+find_path(ZR_QOI_INCLUDE_DIR qoi.h REQUIRED)
+
 # The host tool that checks manifests and packs atlases.
 add_executable(zr_spritepack
   ${CMAKE_SOURCE_DIR}/runtime/tools/spritepack.cpp
   ${CMAKE_SOURCE_DIR}/runtime/sprite_format.cpp)
 target_include_directories(zr_spritepack PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(zr_spritepack SYSTEM PRIVATE ${ZR_QOI_INCLUDE_DIR})
 target_link_libraries(zr_spritepack PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
 set_target_properties(zr_spritepack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
