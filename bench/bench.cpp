@@ -5,20 +5,21 @@
 //
 // Logic is everything of a frame but drawing; drawing is the draw handlers,
 // the renderer and the GL work up to its end (the present and a glFinish).
+#include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -219,9 +220,17 @@ double load_average() {
     return l;
 }
 
-std::string machine_json(double load_before) {
-    std::ostringstream o;
-    o << "{\"cores\":" << std::thread::hardware_concurrency();
+using Json = nlohmann::ordered_json;
+
+// A figure to `decimals` places, as the table shows it.
+double rounded(double v, int decimals) {
+    const double f = std::pow(10.0, decimals);
+    return std::round(v * f) / f;
+}
+
+Json machine_json(double load_before) {
+    Json m = Json::object();
+    m["cores"] = std::thread::hardware_concurrency();
     std::ifstream cpu("/proc/cpuinfo");
     std::string line, model;
     while (std::getline(cpu, line))
@@ -229,23 +238,21 @@ std::string machine_json(double load_before) {
             model = line.substr(line.find(':') + 2);
             break;
         }
-    o << ",\"cpu\":\"" << model << "\"";
-    o << ",\"video\":\"" << (SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "")
-      << "\"";
+    m["cpu"] = model;
+    m["video"] = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
     const char* lp = SDL_getenv("LP_NUM_THREADS");
-    o << ",\"gl_threads\":" << (lp ? std::atoi(lp) : int(std::thread::hardware_concurrency()));
-    o << ",\"load_average\":" << load_before << "}";
-    return o.str();
+    m["gl_threads"] = lp ? std::atoi(lp) : int(std::thread::hardware_concurrency());
+    m["load_average"] = load_before;
+    return m;
 }
 
-void summary_json(std::ostream& o, const Summary& s, bool with_p99 = true) {
-    char b[160];
-    if (with_p99)
-        std::snprintf(b, sizeof b, "{\"median\":%.4f,\"p99\":%.4f,\"max\":%.4f}", s.median, s.p99,
-                      s.max);
-    else
-        std::snprintf(b, sizeof b, "{\"median\":%.1f,\"max\":%.1f}", s.median, s.max);
-    o << b;
+Json summary_json(const Summary& s, bool with_p99 = true) {
+    Json j = Json::object();
+    const int places = with_p99 ? 4 : 1;
+    j["median"] = rounded(s.median, places);
+    if (with_p99) j["p99"] = rounded(s.p99, places);
+    j["max"] = rounded(s.max, places);
+    return j;
 }
 
 }  // namespace
@@ -327,33 +334,33 @@ int main(int argc, char** argv) {
                 load_before);
 
     if (!json.empty()) {
-        std::ofstream o(json);
-        o << "{\"machine\":" << machine_json(load_before) << ",\"rooms\":[";
-        for (size_t i = 0; i < results.size(); ++i) {
-            const RoomResult& r = results[i];
-            if (i) o << ",";
-            o << "{\"room\":\"" << r.room << "\",\"frames\":" << r.frames << ",\"logic_ms\":";
-            summary_json(o, r.logic);
-            o << ",\"draw_ms\":";
-            if (r.drawn)
-                summary_json(o, r.draw);
-            else
-                o << "null";
-            o << ",\"draw_calls\":";
-            summary_json(o, r.calls, false);
-            o << ",\"texture_switches\":";
-            summary_json(o, r.switches, false);
-            o << ",\"present_ms\":";
-            if (r.drawn)
-                summary_json(o, r.present);
-            else
-                o << "null";
-            o << ",\"max_entities\":" << r.max_entities
-              << ",\"logic_fps\":" << (r.logic.p99 > 0 ? 1000.0 / r.logic.p99 : 0.0) << "}";
+        Json out = Json::object();
+        out["machine"] = machine_json(load_before);
+        Json& rooms_out = out["rooms"] = Json::array();
+        for (const RoomResult& r : results) {
+            Json j = Json::object();
+            j["room"] = r.room;
+            j["frames"] = r.frames;
+            j["logic_ms"] = summary_json(r.logic);
+            j["draw_ms"] = r.drawn ? summary_json(r.draw) : Json(nullptr);
+            j["draw_calls"] = summary_json(r.calls, false);
+            j["texture_switches"] = summary_json(r.switches, false);
+            j["present_ms"] = r.drawn ? summary_json(r.present) : Json(nullptr);
+            j["max_entities"] = r.max_entities;
+            j["logic_fps"] = rounded(r.logic.p99 > 0 ? 1000.0 / r.logic.p99 : 0.0, 1);
+            rooms_out.push_back(std::move(j));
         }
-        o << "],\"startup_ms\":{\"headless\":" << st_headless << ",\"window\":" << st_window
-          << "},\"peak_rss_mb\":" << rss << ",\"peak_rss_headless_mb\":" << rss_headless
-          << "}\n";
+        Json& startup = out["startup_ms"] = Json::object();
+        startup["headless"] = rounded(st_headless, 2);
+        startup["window"] = rounded(st_window, 2);
+        out["peak_rss_mb"] = rounded(rss, 2);
+        out["peak_rss_headless_mb"] = rounded(rss_headless, 2);
+        std::ofstream o(json);
+        o << out.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+        if (!o.flush()) {
+            std::cerr << "zorbling-bench: cannot write " << json << "\n";
+            return 1;
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

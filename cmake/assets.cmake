@@ -3,6 +3,9 @@
 #   ${CMAKE_BINARY_DIR}/assets/atlas/<group>*     the owner's atlas pages and their index
 #   ${CMAKE_BINARY_DIR}/assets/sprites.meta       size, sub-images, origin, shape of every sprite
 #   ${CMAKE_BINARY_DIR}/assets/fonts/             the two fonts of the game
+#   ${CMAKE_BINARY_DIR}/assets/<owner>/sounds.txt the owner's sound presets
+# That folder is all the game reads at run time (see runtime/assets.h), and what
+# the install puts in share/zorbling (see packaging/).
 # A manifest line without its SVGs, a malformed line or SVG, or an SVG that no
 # line names stops the build with the file and line.
 
@@ -11,11 +14,15 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ZR_ASSET_SRC ${CMAKE_SOURCE_DIR}/assets)
 set(ZR_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
 
+# The QOI reference encoder (Debian's libqoi-dev, one header).
+find_path(ZR_QOI_INCLUDE_DIR qoi.h REQUIRED)
+
 # The host tool that checks manifests and packs atlases.
 add_executable(zr_spritepack
   ${CMAKE_SOURCE_DIR}/runtime/tools/spritepack.cpp
   ${CMAKE_SOURCE_DIR}/runtime/sprite_format.cpp)
 target_include_directories(zr_spritepack PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(zr_spritepack SYSTEM PRIVATE ${ZR_QOI_INCLUDE_DIR})
 target_link_libraries(zr_spritepack PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
 set_target_properties(zr_spritepack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
@@ -88,5 +95,21 @@ add_custom_command(
   COMMENT "Copying the fonts"
   VERBATIM)
 
-add_custom_target(zr_assets ALL DEPENDS ${ZR_SPRITE_META} ${ZR_ATLAS_INDEXES} ${ZR_FONTS})
+# Sound presets: copied beside the pictures, so the data folder is complete.
+file(GLOB_RECURSE ZR_SOUND_PRESETS CONFIGURE_DEPENDS ${ZR_ASSET_SRC}/*/sounds.txt)
+list(SORT ZR_SOUND_PRESETS)
+set(ZR_SOUND_COPIES "")
+foreach(presets IN LISTS ZR_SOUND_PRESETS)
+  file(RELATIVE_PATH rel ${ZR_ASSET_SRC} ${presets})
+  add_custom_command(
+    OUTPUT ${ZR_ASSET_OUT}/${rel}
+    COMMAND ${CMAKE_COMMAND} -E copy ${presets} ${ZR_ASSET_OUT}/${rel}
+    DEPENDS ${presets}
+    COMMENT "Copying the sound presets of assets/${rel}"
+    VERBATIM)
+  list(APPEND ZR_SOUND_COPIES ${ZR_ASSET_OUT}/${rel})
+endforeach()
+
+add_custom_target(zr_assets ALL
+  DEPENDS ${ZR_SPRITE_META} ${ZR_ATLAS_INDEXES} ${ZR_FONTS} ${ZR_SOUND_COPIES})
 add_dependencies(zr_runtime zr_assets)

@@ -1,15 +1,17 @@
 #include "runtime/driver.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/assets.h"
 #include "runtime/frontend_sdl.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/runtime.h"
@@ -27,151 +29,87 @@ std::string lower(std::string s) {
 }
 
 // ---- JSON -------------------------------------------------------------------------
-void json_string(std::string& o, const std::string& s) {
-    o += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': o += "\\\""; break;
-            case '\\': o += "\\\\"; break;
-            case '\n': o += "\\n"; break;
-            case '\r': o += "\\r"; break;
-            case '\t': o += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char b[8];
-                    std::snprintf(b, sizeof b, "\\u%04x", c);
-                    o += b;
-                } else {
-                    o += static_cast<char>(c);
-                }
-        }
-    }
-    o += '"';
-}
+// Keys in the order written, so the dump reads the same run after run.
+using Json = nlohmann::ordered_json;
 
-void json_number(std::string& o, double v) {
-    if (!std::isfinite(v)) {
-        o += "null";
-        return;
-    }
-    if (v == 0) v = 0;  // no "-0"
-    char b[40];
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        std::snprintf(b, sizeof b, "%.0f", v);
-    else
-        std::snprintf(b, sizeof b, "%.6f", v);
-    o += b;
+// Whole numbers as integers, others to six decimals; not-a-number and the
+// infinities as null, since JSON has no word for them.
+Json json_number(double v) {
+    if (!std::isfinite(v)) return nullptr;
+    if (std::fabs(v) >= 1e15) return v;
+    const double r = std::round(v * 1e6) / 1e6;
+    if (r == std::floor(r)) return static_cast<std::int64_t>(r);  // no "-0" either
+    return r;
 }
 
 class JsonVars : public VarVisitor {
 public:
-    explicit JsonVars(std::string& o) : o_(o) {}
-    void visit(const char* n, double& v) override { key(n), json_number(o_, v); }
-    void visit(const char* n, int& v) override { key(n), json_number(o_, v); }
-    void visit(const char* n, bool& v) override { key(n), o_ += v ? "1" : "0"; }
-    void visit(const char* n, std::string& v) override { key(n), json_string(o_, v); }
+    explicit JsonVars(Json& o) : o_(o) {}
+    void visit(const char* n, double& v) override { o_[n] = json_number(v); }
+    void visit(const char* n, int& v) override { o_[n] = v; }
+    void visit(const char* n, bool& v) override { o_[n] = v ? 1 : 0; }
+    void visit(const char* n, std::string& v) override { o_[n] = v; }
 
 private:
-    void key(const char* n) {
-        if (!first_) o_ += ',';
-        first_ = false;
-        json_string(o_, n);
-        o_ += ':';
-    }
-    std::string& o_;
-    bool first_ = true;
+    Json& o_;
 };
 }  // namespace
 
 std::string dump_json(Runtime& rt) {
-    std::string o;
-    o.reserve(8192);
-    o += "{\"frame\":";
-    json_number(o, double(rt.frame()));
-    o += ",\"room\":";
-    json_string(o, rt.room());
-    o += ",\"fps\":";
-    json_number(o, rt.fps());
-    o += ",\"globals\":{";
+    Json d = Json::object();
+    d["frame"] = static_cast<std::int64_t>(rt.frame());
+    d["room"] = rt.room();
+    d["fps"] = json_number(rt.fps());
+    Json& globals = d["globals"] = Json::object();
     std::vector<std::string> names;
     for (const auto& [k, v] : rt.globals()) names.push_back(k);
     std::sort(names.begin(), names.end());
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i) o += ',';
-        json_string(o, names[i]);
-        o += ':';
-        const Value& v = rt.global(names[i]);
-        if (v.is_string())
-            json_string(o, v.str());
-        else
-            json_number(o, v.num());
+    for (const std::string& n : names) {
+        const Value& v = rt.global(n);
+        globals[n] = v.is_string() ? Json(v.str()) : json_number(v.num());
     }
-    o += "},\"entities\":[";
+    Json& entities = d["entities"] = Json::array();
     std::vector<Entity*> ents = rt.entities();
     std::sort(ents.begin(), ents.end(), [](Entity* a, Entity* b) { return a->id() < b->id(); });
-    bool first = true;
     for (Entity* e : ents) {
         if (!e->alive()) continue;
-        if (!first) o += ',';
-        first = false;
-        o += "{\"type\":";
-        json_string(o, e->type().name);
-        o += ",\"id\":";
-        json_number(o, e->id());
-        o += ",\"x\":";
-        json_number(o, e->x);
-        o += ",\"y\":";
-        json_number(o, e->y);
-        o += ",\"depth\":";
-        json_number(o, e->depth);
-        o += ",\"sprite\":";
-        json_string(o, e->sprite());
-        o += ",\"frame\":";
-        json_number(o, e->frame);
-        o += ",\"angle\":";
-        json_number(o, e->angle);
-        o += ",\"alpha\":";
-        json_number(o, e->alpha);
-        o += ",\"xscale\":";
-        json_number(o, e->xscale);
-        o += ",\"yscale\":";
-        json_number(o, e->yscale);
-        o += ",\"visible\":";
-        o += e->visible ? "true" : "false";
-        o += ",\"vars\":{";
-        JsonVars jv(o);
+        Json j = Json::object();
+        j["type"] = e->type().name;
+        j["id"] = json_number(e->id());
+        j["x"] = json_number(e->x);
+        j["y"] = json_number(e->y);
+        j["depth"] = json_number(e->depth);
+        j["sprite"] = e->sprite();
+        j["frame"] = json_number(e->frame);
+        j["angle"] = json_number(e->angle);
+        j["alpha"] = json_number(e->alpha);
+        j["xscale"] = json_number(e->xscale);
+        j["yscale"] = json_number(e->yscale);
+        j["visible"] = e->visible;
+        Json& vars = j["vars"] = Json::object();
+        JsonVars jv(vars);
         e->vars(jv);
-        o += "}}";
+        entities.push_back(std::move(j));
     }
-    o += "],\"sounds\":[";
-    for (size_t i = 0; i < rt.sounds_played().size(); ++i) {
-        const SoundPlay& s = rt.sounds_played()[i];
-        if (i) o += ',';
-        o += "{\"frame\":";
-        json_number(o, double(s.frame));
-        o += ",\"name\":";
-        json_string(o, s.name);
-        o += ",\"loop\":";
-        o += s.loop ? "true" : "false";
-        o += '}';
+    Json& sounds = d["sounds"] = Json::array();
+    for (const SoundPlay& s : rt.sounds_played()) {
+        Json j = Json::object();
+        j["frame"] = static_cast<std::int64_t>(s.frame);
+        j["name"] = s.name;
+        j["loop"] = s.loop;
+        sounds.push_back(std::move(j));
     }
-    o += "],\"platform\":[";
-    for (size_t i = 0; i < rt.platform_calls().size(); ++i) {
-        const PlatformCall& c = rt.platform_calls()[i];
-        if (i) o += ',';
-        o += "{\"frame\":";
-        json_number(o, double(c.frame));
-        o += ",\"call\":";
-        json_string(o, c.call);
-        o += ",\"args\":[";
-        for (size_t j = 0; j < c.args.size(); ++j) {
-            if (j) o += ',';
-            json_string(o, c.args[j]);
-        }
-        o += "]}";
+    Json& platform = d["platform"] = Json::array();
+    for (const PlatformCall& c : rt.platform_calls()) {
+        Json j = Json::object();
+        j["frame"] = static_cast<std::int64_t>(c.frame);
+        j["call"] = c.call;
+        j["args"] = c.args;
+        platform.push_back(std::move(j));
     }
-    o += "]}";
-    return o;
+    // A text that is not UTF-8 (a global set from a script, say) is written
+    // with U+FFFD in place of its bad bytes, so the dump stays valid JSON.
+    return d.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // ---- options ------------------------------------------------------------------------
@@ -416,6 +354,10 @@ static void apply_event(Runtime& rt, const ScriptEvent& ev) {
 int run_driver(int argc, char** argv) {
     Options opt;
     if (int rc = parse_options(argc, argv, opt); rc >= 0) return rc;
+    if (const std::string why = game_data_problem(); !why.empty()) {
+        std::cerr << "zorbling: " << why << "\n";
+        return 1;
+    }
 
     std::vector<ScriptEvent> script;
     if (!opt.input.empty()) {

@@ -128,7 +128,7 @@ struct SdlRenderer::Impl {
 
     void load_catalogue() {
         namespace fs = std::filesystem;
-        const fs::path dir = fs::path(asset_build_dir()) / "atlas";
+        const fs::path dir = fs::path(game_data_dir()) / "atlas";
         std::error_code ec;
         std::vector<fs::path> files;
         for (const auto& de : fs::directory_iterator(dir, ec))
@@ -314,7 +314,7 @@ struct SdlRenderer::Impl {
         TTF_Font* f = nullptr;
         for (const FontSpec& fs : kFonts)
             if (name == fs.name)
-                f = TTF_OpenFont((asset_build_dir() + "/fonts/" + fs.file).c_str(), px);
+                f = TTF_OpenFont((game_data_dir() + "/fonts/" + fs.file).c_str(), px);
         if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
         fonts[key] = f;
         return f;

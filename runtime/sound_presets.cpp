@@ -56,7 +56,7 @@ std::vector<std::string> load_sound_presets_from(const std::string& dir) {
 
 void load_sound_presets() {
     // Mistakes in a presets file are the authors' to fix: say where they are.
-    for (const std::string& e : load_sound_presets_from(asset_source_dir()))
+    for (const std::string& e : load_sound_presets_from(game_data_dir()))
         std::cerr << "zorbling: sounds: " << e << "\n";
 }
 

@@ -42,7 +42,7 @@ static SpriteInfo sprite_info_from_meta(const art::MetaEntry& m) {
 }
 
 void load_sprite_metadata() {
-    std::ifstream in(asset_build_dir() + "/sprites.meta");
+    std::ifstream in(game_data_dir() + "/sprites.meta");
     std::string line;
     while (std::getline(in, line)) {
         art::MetaEntry m;

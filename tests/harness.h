@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,24 @@ inline std::string read_file(const std::string& path) {
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
     fclose(f);
     return s;
+}
+
+// A dump of the driver (--dump, or one line of --dump-every), parsed; a
+// discarded value (is_discarded()) when it is missing or not JSON.
+using Json = nlohmann::ordered_json;
+inline Json parse_dump(const std::string& text) {
+    return Json::parse(text, nullptr, false);
+}
+inline Json read_dump(const std::string& path) {
+    return parse_dump(read_file(path));
+}
+
+// How many entities of a type a dump holds.
+inline int count_in_dump(const Json& dump, const std::string& type) {
+    int n = 0;
+    if (dump.contains("entities"))
+        for (const Json& e : dump["entities"]) n += e.value("type", "") == type;
+    return n;
 }
 
 inline void write_file(const std::string& path, const std::string& text) {

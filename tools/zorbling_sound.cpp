@@ -18,7 +18,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "runtime/assets.h"
 #include "runtime/synth.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +66,10 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty()) {
-        for (auto& e : fs::recursive_directory_iterator(zr::asset_source_dir()))
+        // The presets as they are in the source tree, not the build's copies,
+        // so an edit is heard without building first.
+        std::error_code ec;
+        for (auto& e : fs::recursive_directory_iterator(ZORBLING_SOURCE_ASSETS, ec))
             if (e.path().filename() == "sounds.txt") files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());

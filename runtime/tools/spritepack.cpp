@@ -13,6 +13,9 @@
 // which stops the build.
 #include <SDL.h>
 #include <SDL_image.h>
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,76 +130,26 @@ std::vector<Sprite> validate(const std::string& manifest, const fs::path& svg_di
 // ---- QOI ------------------------------------------------------------------------------
 // Atlas pages are written as QOI (the "Quite OK Image" format): lossless like
 // PNG, a little larger, and several times faster to decode, which is what the
-// game waits for when it first draws an owner's sprites.
+// game waits for when it first draws an owner's sprites. The encoder is the
+// format's reference one (Debian's libqoi-dev); SDL_image reads the pages.
 
 bool write_qoi(SDL_Surface* s, const fs::path& file) {
-    std::vector<unsigned char> out;
-    out.reserve(size_t(s->w) * size_t(s->h) + 64);
-    auto u32 = [&out](uint32_t v) {
-        for (int sh = 24; sh >= 0; sh -= 8) out.push_back(static_cast<unsigned char>(v >> sh));
-    };
-    out.insert(out.end(), {'q', 'o', 'i', 'f'});
-    u32(static_cast<uint32_t>(s->w));
-    u32(static_cast<uint32_t>(s->h));
-    out.push_back(4);  // RGBA
-    out.push_back(0);  // sRGB with linear alpha
-    struct Px {
-        unsigned char r, g, b, a;
-        bool operator==(const Px& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-    };
-    Px index[64] = {};
-    Px prev{0, 0, 0, 255};
-    int run = 0;
-    const long total = long(s->w) * s->h;
-    long n = 0;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x, ++n) {
-            const Uint32 v = row[x];  // ARGB8888
-            const Px px{static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
-                        static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 24)};
-            if (px == prev) {
-                if (++run == 62 || n == total - 1) {
-                    out.push_back(static_cast<unsigned char>(0xC0 | (run - 1)));
-                    run = 0;
-                }
-                continue;
-            }
-            if (run > 0) {
-                out.push_back(static_cast<unsigned char>(0xC0 | (run - 1)));
-                run = 0;
-            }
-            const int h = (px.r * 3 + px.g * 5 + px.b * 7 + px.a * 11) % 64;
-            if (index[h] == px) {
-                out.push_back(static_cast<unsigned char>(h));
-            } else {
-                index[h] = px;
-                if (px.a == prev.a) {
-                    const int vr = static_cast<signed char>(px.r - prev.r);
-                    const int vg = static_cast<signed char>(px.g - prev.g);
-                    const int vb = static_cast<signed char>(px.b - prev.b);
-                    const int vg_r = vr - vg, vg_b = vb - vg;
-                    if (vr > -3 && vr < 2 && vg > -3 && vg < 2 && vb > -3 && vb < 2) {
-                        out.push_back(static_cast<unsigned char>(0x40 | (vr + 2) << 4 |
-                                                                 (vg + 2) << 2 | (vb + 2)));
-                    } else if (vg_r > -9 && vg_r < 8 && vg > -33 && vg < 32 && vg_b > -9 &&
-                               vg_b < 8) {
-                        out.push_back(static_cast<unsigned char>(0x80 | (vg + 32)));
-                        out.push_back(static_cast<unsigned char>((vg_r + 8) << 4 | (vg_b + 8)));
-                    } else {
-                        out.insert(out.end(), {0xFE, px.r, px.g, px.b});
-                    }
-                } else {
-                    out.insert(out.end(), {0xFF, px.r, px.g, px.b, px.a});
-                }
-            }
-            prev = px;
-        }
-    }
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    const size_t row = size_t(rgba->w) * 4;
+    std::vector<unsigned char> pixels(row * size_t(rgba->h));
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const unsigned char*>(rgba->pixels) + size_t(y) * rgba->pitch, row,
+                    pixels.begin() + std::ptrdiff_t(row * size_t(y)));
+    const qoi_desc desc{static_cast<unsigned int>(rgba->w), static_cast<unsigned int>(rgba->h), 4,
+                        QOI_SRGB};
+    SDL_FreeSurface(rgba);
+    int size = 0;
+    void* encoded = qoi_encode(pixels.data(), &desc, &size);
+    if (!encoded) return false;
     std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    f.write(static_cast<const char*>(encoded), size);
+    QOI_FREE(encoded);
     return static_cast<bool>(f);
 }
 

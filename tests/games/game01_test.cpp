@@ -397,10 +397,11 @@ TEST(Football, ScriptedMatchThroughTheBinaryReachesFiveGoalsAndTheOverlay) {
                                       dir.file("match.txt") + " --dump " + dir.file("end.json"),
                                   &out);
     ASSERT_EQ(rc, 0) << out;
-    const std::string dump = zt::read_file(dir.file("end.json"));
-    EXPECT_NE(dump.find("\"puntajej1j1\":5"), std::string::npos);
-    EXPECT_NE(dump.find("\"puntajej2j1\":0"), std::string::npos);
-    EXPECT_NE(dump.find("\"type\":\"obj_win\""), std::string::npos);
+    zt::Json dump = zt::read_dump(dir.file("end.json"));
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["globals"]["puntajej1j1"], 5);
+    EXPECT_EQ(dump["globals"]["puntajej2j1"], 0);
+    EXPECT_EQ(zt::count_in_dump(dump, "obj_win"), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // determinism and script errors.
 #include <sys/stat.h>
 
+#include <sstream>
+
 #include "runtime/storage.h"
 #include "tests/harness.h"
 
@@ -172,7 +174,7 @@ TEST(DriverRun, SameSeedAndInputGiveTheSameDumpByteForByte) {
     const std::string a = zt::read_file(dir.file("a.json"));
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, zt::read_file(dir.file("b.json")));
-    EXPECT_NE(a.find("\"puntajej1j1\":2"), std::string::npos);
+    EXPECT_EQ(zt::parse_dump(a)["globals"]["puntajej1j1"], 2);
 }
 
 TEST(DriverRun, MalformedScriptLinesAreNamed) {
@@ -198,9 +200,14 @@ TEST(DriverRun, DumpEveryAppendsOneLinePerPeriod) {
     ASSERT_EQ(zt::run_binary("--headless --seed 1 --room room_juego9 --frames 30 --dump-every 10 "
                              "--data-dir " + dir.path + " --dump " + dir.file("d.jsonl")),
               0);
-    const std::string d = zt::read_file(dir.file("d.jsonl"));
-    EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 4);  // frames 10, 20, 30 and the exit
-    EXPECT_NE(d.find("{\"frame\":10,"), std::string::npos);
+    std::istringstream lines(zt::read_file(dir.file("d.jsonl")));
+    std::vector<long> frames;  // 10, 20, 30 and the exit
+    for (std::string line; std::getline(lines, line);) {
+        zt::Json d = zt::parse_dump(line);
+        ASSERT_FALSE(d.is_discarded()) << line;
+        frames.push_back(d["frame"]);
+    }
+    EXPECT_EQ(frames, (std::vector<long>{10, 20, 30, 30}));
 }
 
 }  // namespace

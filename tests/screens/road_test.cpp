@@ -24,10 +24,11 @@ TEST(Road, MenuRouletteGameWinNextThroughTheBinary) {
                                       script + " --frames 440 --dump " + dump,
                                   &out);
     ASSERT_EQ(rc, 0) << out;
-    const std::string json = zt::read_file(dump);
-    EXPECT_NE(json.find("\"room\":\"room_juego2\""), std::string::npos) << json.substr(0, 300);
-    EXPECT_NE(json.find("\"jue\":2"), std::string::npos);
-    EXPECT_NE(json.find("\"rojo\":1"), std::string::npos);
+    zt::Json json = zt::read_dump(dump);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["room"], "room_juego2");
+    EXPECT_EQ(json["globals"]["jue"], 2);
+    EXPECT_EQ(json["globals"]["rojo"], 1);
 }
 
 }  // namespace

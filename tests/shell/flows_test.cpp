@@ -6,8 +6,8 @@
 
 namespace {
 
-std::string run(const zt::TempDir& dir, const std::string& args, const std::string& script,
-                long frames) {
+zt::Json run(const zt::TempDir& dir, const std::string& args, const std::string& script,
+             long frames) {
     const std::string input = dir.file("script.txt");
     zt::write_file(input, script);
     const std::string dump = dir.file("dump.json");
@@ -17,56 +17,58 @@ std::string run(const zt::TempDir& dir, const std::string& args, const std::stri
                            input + " --frames " + std::to_string(frames) + " --dump " + dump,
                        &out);
     EXPECT_EQ(rc, 0) << out;
-    return zt::read_file(dump);
+    return zt::read_dump(dump);
 }
 
-bool has(const std::string& json, const std::string& part) {
-    return json.find(part) != std::string::npos;
-}
-
-int occurrences(const std::string& s, const std::string& part) {
-    int n = 0;
-    for (size_t p = s.find(part); p != std::string::npos; p = s.find(part, p + 1)) ++n;
-    return n;
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }
 
 TEST(ShellFlows, FirstRunPassesThePrivacyGateIntoTheMenu) {
     zt::TempDir dir;
-    const std::string json = run(dir, "",
-                                 "3 touch-down 1 356 486\n5 touch-up 1\n"
-                                 "8 touch-down 1 640 568\n10 touch-up 1\n",
-                                 20);
-    EXPECT_TRUE(has(json, "\"room\":\"room0_ozz\"")) << json.substr(0, 200);
-    EXPECT_TRUE(has(json, "\"fps\":60"));
-    EXPECT_TRUE(has(json, "\"politica\":1"));
-    EXPECT_EQ(occurrences(json, "\"type\":\"obj_madre\""), 1);
-    EXPECT_FALSE(has(json, "obj_controlador_pol"));
+    zt::Json json = run(dir, "",
+                        "3 touch-down 1 356 486\n5 touch-up 1\n"
+                        "8 touch-down 1 640 568\n10 touch-up 1\n",
+                        20);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["room"], "room0_ozz");
+    EXPECT_EQ(json["fps"], 60);
+    EXPECT_EQ(json["globals"]["politica"], 1);
+    EXPECT_EQ(zt::count_in_dump(json, "obj_madre"), 1);
+    EXPECT_EQ(zt::count_in_dump(json, "obj_controlador_pol"), 0);
     EXPECT_TRUE(has(zt::read_file(dir.file("politica.ini")), "aceptada = 1"));
     EXPECT_TRUE(has(zt::read_file(dir.file("configzorb.ini")), "juego = 1"));
 
     // The next run goes straight through.
-    const std::string again = run(dir, "", "", 3);
-    EXPECT_TRUE(has(again, "\"room\":\"room0_ozz\"")) << again.substr(0, 200);
+    EXPECT_EQ(run(dir, "", "", 3)["room"], "room0_ozz");
 }
 
 TEST(ShellFlows, AWonMatchInAGameRoomRaisesTheTotalOnce) {
     zt::TempDir dir;
-    const std::string json = run(dir, "--room room_juego9",
-                                 "10 set puntajej2j9 3\n20 set puntajej2j9 5\n"
-                                 "30 set puntajej1j9 5\n",
-                                 40);
-    EXPECT_TRUE(has(json, "\"room\":\"room_juego9\"")) << json.substr(0, 200);
-    EXPECT_TRUE(has(json, "\"azul\":1"));
-    EXPECT_TRUE(has(json, "\"rojo\":0"));
-    EXPECT_TRUE(has(json, "\"wins\":1"));
-    EXPECT_EQ(occurrences(json, "\"type\":\"obj_win\""), 1);
+    zt::Json json = run(dir, "--room room_juego9",
+                        "10 set puntajej2j9 3\n20 set puntajej2j9 5\n"
+                        "30 set puntajej1j9 5\n",
+                        40);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["room"], "room_juego9");
+    EXPECT_EQ(json["globals"]["azul"], 1);
+    EXPECT_EQ(json["globals"]["rojo"], 0);
+    for (const zt::Json& e : json["entities"])
+        if (e.at("type") == "obj_madre") {
+            EXPECT_EQ(e.at("vars").at("wins"), 1);
+        }
+    EXPECT_EQ(zt::count_in_dump(json, "obj_madre"), 1);
+    EXPECT_EQ(zt::count_in_dump(json, "obj_win"), 1);
 }
 
 TEST(ShellFlows, BackKeyInTheMenuSavesAndSendsTheAppAway) {
     zt::TempDir dir;
     zt::write_file(dir.file("politica.ini"), "[politica]\naceptada = 1\n");
-    const std::string json = run(dir, "", "10 set sonido 0\n12 press back\n13 release back\n", 20);
-    EXPECT_TRUE(has(json, "\"call\":\"to_background\"")) << json;
+    zt::Json json = run(dir, "", "10 set sonido 0\n12 press back\n13 release back\n", 20);
+    ASSERT_TRUE(json.is_object());
+    int to_background = 0;
+    for (const zt::Json& c : json["platform"]) to_background += c.at("call") == "to_background";
+    EXPECT_EQ(to_background, 1) << json["platform"].dump();
     EXPECT_TRUE(has(zt::read_file(dir.file("configzorb.ini")), "sonido = 0"));
 }
 
