@@ -1,8 +1,18 @@
 // What game code sees of the runtime: entities and queries, rooms, globals,
 // random draws, keys and pointer, sound, physics joints, drawing, platform.
+// Games, the kit, the screens and the shell call only what this header (and
+// the headers it includes) declares; none of them reaches zr::rt().
+//
+//   zr::frame_number()                    frames run since start-up
+//   zr::spawn(type_info, x, y)            spawn by type (a table of types)
+//   zr::replace_at(e, x, y)               wrap-around by replacement
+//   zr::pixels_per_metre()                the room's physics scale
+//   zr::free_spot(shape, box, tries)      a point where a shape overlaps
+//                                         no solid entity, or nothing
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +35,18 @@ T* spawn(double x, double y) {
     return static_cast<T*>(rt().spawn(T::type_info(), x, y));
 }
 inline Entity* spawn(const std::string& type, double x, double y) { return rt().spawn(type, x, y); }
+// Spawn by type, for tables of types (a side's stage, a card): nullptr when
+// the new entity destroyed itself on creation.
+inline Entity* spawn(TypeInfo& type, double x, double y) { return rt().spawn(type, x, y); }
+// The first existing entity of the type or a specialisation of it, or nullptr.
+inline Entity* first_of(const TypeInfo& type) { return rt().first_of(type); }
+// A type by name (nullptr when no such type is registered).
+inline TypeInfo* find_type(const std::string& name) { return TypeRegistry::get().find(name); }
+// Every live entity, in the order they run.
+inline const std::vector<Entity*>& entities() { return rt().entities(); }
+// Wrap-around: a new entity of e's type at (nx, ny) takes over e's body
+// angle, velocity and named state (take_over); e is destroyed.
+inline Entity* replace_at(Entity& e, double nx, double ny) { return rt().replace_at(e, nx, ny); }
 template <class T>
 bool exists() {
     return rt().first_of(T::type_info()) != nullptr;
@@ -91,6 +113,10 @@ T* place_meeting(const Entity& e, double x, double y) {
 }
 bool point_in(const Entity& e, double px, double py);
 Vec2 random_point_in_box(const Entity& e);
+// A free spot for `shape` (local pixels, unscaled, unrotated): up to `tries`
+// uniform draws inside `box`, x before y on each try; the first point where
+// the shape placed there overlaps no solid entity, or nothing after `tries`.
+std::optional<Vec2> free_spot(const Shape& shape, const Box& box, int tries);
 
 constexpr double kPi = 3.14159265358979323846;
 inline double dcos(double deg) { return std::cos(deg * kPi / 180.0); }
@@ -110,6 +136,11 @@ inline void game_restart() { rt().game_restart(); }
 inline const std::string& room() { return rt().room(); }
 inline int fps() { return rt().fps(); }
 inline void set_fps(int f) { rt().set_fps(f); }
+// The frame being run, counted from 0 at start-up, for drawings that wobble
+// or pulse with time and for "once per frame" guards.
+inline long frame_number() { return rt().frame(); }
+// The room a run was asked to start in (--room), or "".
+inline const std::string& boot_room() { return rt().boot_room; }
 
 // ---- globals ---------------------------------------------------------------------
 inline Value& global(const std::string& name) { return rt().global(name); }
@@ -147,6 +178,8 @@ inline bool sound_playing(const std::string& name) { return rt().sound_playing(n
 // ---- physics world ---------------------------------------------------------------
 inline void physics_pause(bool p) { rt().physics_pause(p); }
 inline bool physics_paused() { return rt().physics_paused(); }
+// The room's physics scale: pixels per metre.
+inline double pixels_per_metre() { return rt().physics().ppm(); }
 
 // ---- camera ------------------------------------------------------------------------
 inline Camera& camera() { return rt().camera(); }
