@@ -1,11 +1,12 @@
 // Barrels, cacti and rocks, and the spawner that keeps the field stocked.
 #include <algorithm>
 
-#include "games/game06/efectos.h"
 #include "games/game06/game06.h"
-#include "kit/shared.h"
+#include "kit/debris.h"
 
 namespace game06 {
+
+using namespace kit::debris;
 
 // ---- barrel ----------------------------------------------------------------------------
 
@@ -14,19 +15,19 @@ ZR_DEFINE(obj_barrilj6) {
     t.depth = 0;
     t.mask = zr::Shape::circle(0, 2, 26);
     t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                         .density = kDensidadBarril,
+                         .density = kBarrelDensity,
                          .friction = 0,
                          .restitution = 0,
-                         .linear_damping = 4,
-                         .angular_damping = 4};
-    t.touch(&obj_barrilj6::tocar_bala1);
-    t.touch(&obj_barrilj6::tocar_bala2);
+                         .linear_damping = kBarrelDamping,
+                         .angular_damping = kBarrelDamping};
+    t.touch(&obj_barrilj6::touch_red_bullet);
+    t.touch(&obj_barrilj6::touch_blue_bullet);
 }
 
-void obj_barrilj6::romper() {
-    if (roto) return;
-    roto = true;
-    esparcir<obj_particulas>(kParticulas, *this, {escombros::G, escombros::H});
+void obj_barrilj6::break_up() {
+    if (broken) return;
+    broken = true;
+    kit::debris_burst<obj_particulas>(kBurstParticles, *this, {G, H});
 }
 
 // ---- cactus ------------------------------------------------------------------------------
@@ -46,14 +47,14 @@ ZR_DEFINE(obj_cactusj6) {
     t.mask = zr::Shape::box(-30, -84, 30, 4);
     t.body =
         zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                    .density = kDensidadCactus,
+                    .density = kCactusDensity,
                     .friction = 0,
-                    .restitution = kRestitucionCactus,
-                    .angular_damping = kAmortiguacionCactus,
+                    .restitution = kCactusRestitution,
+                    .angular_damping = kCactusAngularDamping,
                     .shapes = {zr::Shape::box(-13, -82, 13, 2), zr::Shape::box(-30, -62, -13, -44),
                                zr::Shape::box(13, -70, 30, -52)}};
-    t.touch(&obj_cactusj6::tocar_bala1);
-    t.touch(&obj_cactusj6::tocar_bala2);
+    t.touch(&obj_cactusj6::touch_red_bullet);
+    t.touch(&obj_cactusj6::touch_blue_bullet);
 }
 
 void obj_cactusj6::on_create() {
@@ -63,20 +64,20 @@ void obj_cactusj6::on_create() {
         anclado = zr::joint_weld(*this, *a, x, y,
                                  zr::WeldOpts{.reference_angle = 0,
                                               .keep_current_angle = false,
-                                              .frequency_hz = kFrecuenciaCactus,
-                                              .damping_ratio = kAmortiguacionResorteCactus,
+                                              .frequency_hz = kCactusSpringHz,
+                                              .damping_ratio = kCactusSpringDamping,
                                               .collide = false});
     }
     xscale = yscale = 0.1;
 }
 
 void obj_cactusj6::on_step() {
-    if (xscale < 1) xscale = yscale = std::min(1.0, xscale + kCrecimientoCactus);
-    if (choques >= kGolpesCactus) destroy();
+    if (xscale < 1) xscale = yscale = std::min(1.0, xscale + kCactusGrowth);
+    if (choques >= kCactusHits) destroy();
 }
 
 void obj_cactusj6::on_destroy() {
-    esparcir<obj_particulas>(kParticulas, *this, {escombros::E, escombros::F, escombros::F});
+    kit::debris_burst<obj_particulas>(kBurstParticles, *this, {E, F, F});
 }
 
 void obj_cactusj6::on_draw() {
@@ -93,52 +94,43 @@ ZR_DEFINE(obj_piedraj6) {
     t.mask = zr::Shape::polygon(
         {{-34, 4}, {-24, -20}, {0, -28}, {24, -20}, {34, 2}, {24, 24}, {-4, 28}, {-28, 20}});
     t.body =
-        zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = kRestitucionPiedra};
-    t.touch(&obj_piedraj6::tocar_bala1);
-    t.touch(&obj_piedraj6::tocar_bala2);
+        zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = kRockRestitution};
+    t.touch(&obj_piedraj6::touch_red_bullet);
+    t.touch(&obj_piedraj6::touch_blue_bullet);
 }
-
-namespace {
 
 // A rock turns the bullet that hits it into three: the bullet itself bounces
 // on, and two new ones of its side leave with its velocity, one faster down
 // and one faster up.
-template <class Bala>
-void partir(obj_piedraj6& piedra, Bala& bala) {
-    if (piedra.roto) return;
-    piedra.roto = true;
-    esparcir<obj_particulas>(kParticulas, piedra, {escombros::A, escombros::A, escombros::B});
-    const double vx = bala.vx(), vy = bala.vy();
-    if (Bala* b = zr::spawn<Bala>(piedra.x, piedra.y)) b->set_velocity(vx, vy + kDesvioRoca);
-    if (Bala* b = zr::spawn<Bala>(piedra.x, piedra.y)) b->set_velocity(vx, vy - kDesvioRoca);
-}
-
-}  // namespace
-
-void obj_piedraj6::tocar_bala1(obj_proyectil1j6& b) {
-    partir(*this, b);
-}
-void obj_piedraj6::tocar_bala2(obj_proyectil2j6& b) {
-    partir(*this, b);
+void obj_piedraj6::split(Bullet& b) {
+    if (broken) return;
+    broken = true;
+    kit::debris_burst<obj_particulas>(kBurstParticles, *this, {A, A, B});
+    const double vx = b.vx(), vy = b.vy();
+    zr::TypeInfo& type = kBullets.type(b.side());
+    if (zr::Entity* n = zr::spawn(type, x, y)) n->set_velocity(vx, vy + kRockSplitSpeed);
+    if (zr::Entity* n = zr::spawn(type, x, y)) n->set_velocity(vx, vy - kRockSplitSpeed);
 }
 
 // ---- spawner --------------------------------------------------------------------------------
 
 ZR_DEFINE(obj_creadordecosasj6) {
     t.visible = false;
-    t.mask = zr::Shape::box(-kMedioCreador, -kMedioCreador, kMedioCreador, kMedioCreador);
+    t.mask =
+        zr::Shape::box(-kSpawnerHalfSize, -kSpawnerHalfSize, kSpawnerHalfSize, kSpawnerHalfSize);
 }
 
 void obj_creadordecosasj6::on_create() {
-    set_timer(0, zr::irandom_range(kPrimeraReposicionMin, kPrimeraReposicionMax));
+    set_timer(0, zr::irandom_range(kFirstRefillMin, kFirstRefillMax));
 }
 
-bool obj_creadordecosasj6::lejos_de_todo(double hueco) const {
-    return zr::gap_to<obj_barrilj6>(*this) > hueco && zr::gap_to<obj_cactusj6>(*this) > hueco &&
-           zr::gap_to<obj_piedraj6>(*this) > hueco;
+bool obj_creadordecosasj6::clear_of_all(double clearance) const {
+    return zr::gap_to<obj_barrilj6>(*this) > clearance &&
+           zr::gap_to<obj_cactusj6>(*this) > clearance &&
+           zr::gap_to<obj_piedraj6>(*this) > clearance;
 }
 
-void obj_creadordecosasj6::crear_una() {
+void obj_creadordecosasj6::spawn_one() {
     switch (zr::irandom_range(0, 2)) {
         case 0:
             zr::spawn<obj_barrilj6>(x, y);
@@ -154,11 +146,11 @@ void obj_creadordecosasj6::crear_una() {
 
 void obj_creadordecosasj6::on_step() {
     if (zr::physics_paused()) return;  // the field is frozen once the match is won
-    x = zr::random_range(kZonaX0, kZonaX1);
-    y = zr::random_range(kZonaY0, kZonaY1);
+    x = zr::random_range(kFieldX0, kFieldX1);
+    y = zr::random_range(kFieldY0, kFieldY1);
     if (creeiniciales == 0) {
-        if (cuantas < kMaxObstaculos && lejos_de_todo(kHuecoInicial)) crear_una();
-        if (cuantas >= kMaxObstaculos) creeiniciales = 1;
+        if (cuantas < kMaxObstacles && clear_of_all(kFillClearance)) spawn_one();
+        if (cuantas >= kMaxObstacles) creeiniciales = 1;
     }
     // Counted every frame, so that a broken obstacle frees its place for the
     // timer to refill.
@@ -167,11 +159,11 @@ void obj_creadordecosasj6::on_step() {
 
 void obj_creadordecosasj6::on_timer(int n) {
     if (n != 0) return;
-    if (!zr::physics_paused() && cuantas < kMaxObstaculos && lejos_de_todo(kHuecoReposicion)) {
-        crear_una();
+    if (!zr::physics_paused() && cuantas < kMaxObstacles && clear_of_all(kRefillClearance)) {
+        spawn_one();
         cuantas += 1;
     }
-    set_timer(0, zr::irandom_range(kReposicionMin, kReposicionMax));
+    set_timer(0, zr::irandom_range(kRefillMin, kRefillMax));
 }
 
 }  // namespace game06
