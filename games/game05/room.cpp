@@ -3,11 +3,12 @@
 // weight. Each weight starts touching its pulley bracket.
 #include "games/game05/game05.h"
 
+namespace game05 {
+
 ZR_ROOM(room_juego5) {
-    using namespace game05;
     r.background_sprite = "spr_fondoj5";
-    r.physics.pixels_per_metre = kPixelsPorMetro;
-    r.physics.gravity_y = kGravedad;
+    r.physics.pixels_per_metre = kPixelsPerMetre;
+    r.physics.gravity_y = kGravity;
 
     for (double cx : {420.0, 860.0}) {
         r.place("obj_sensorbolaj5_sup", cx, 88);
@@ -21,3 +22,5 @@ ZR_ROOM(room_juego5) {
     r.place("obj_boton1j5", 140, 610);
     r.place("obj_boton2j5", 1140, 610);
 }
+
+}  // namespace game05
