@@ -1,11 +1,8 @@
 // Game 6, gliding gunslingers: two cowboys ride mine carts up and down their
-// own rail, red on the left, blue on the right, and shoot across a field of
+// rails, red on the left, blue on the right, and shoot across a field of
 // barrels, cacti and rocks. A press fires while the gun is loaded and reverses
 // the cart while it reloads. A bullet on a gunslinger scores for that
-// gunslinger's opponent, whoever fired it; play is continuous until one side
-// has 5.
-//
-// Shared with other arenas: the bullet wall obj_solidoj6balas.
+// gunslinger's opponent, whoever fired it, until one side has 5.
 #pragma once
 
 #include "kit/match.h"
@@ -87,7 +84,8 @@ constexpr double kRockRestitution = 0.8;
 
 // ---- walls and rail stops --------------------------------------------------------
 
-// A wall that stops bullets and balls, placed scaled to any size.
+// A wall that stops bullets and balls, placed scaled to any size; the arenas
+// of games 18 and 30 place it too.
 struct obj_solidoj6balas : kit::TiledWall {
     ZR_ENTITY(obj_solidoj6balas, zr::Entity)
 };

@@ -3,9 +3,6 @@
 // flies straight ahead and fires a shell every 30 frames, with a small recoil.
 // A press also flips the way it turns. Shells bounce off the walls and burst at
 // their fifth wall contact; a shell on a flier scores for its opponent.
-//
-// Shared with other arenas: the fliers' steering and the wall types
-// obj_solidoj7 and obj_solido2j7.
 #pragma once
 
 #include "kit/match.h"
@@ -64,7 +61,7 @@ constexpr double kWallFriction = 0, kWallRestitution = 0;
 
 // ---- walls --------------------------------------------------------------------------
 // The field's stone border and the stone blocks inside it: shells bounce off
-// both alike.
+// both alike. Game 31's arena places obj_solidoj7 too.
 struct obj_solidoj7 : kit::TiledWall {
     ZR_ENTITY(obj_solidoj7, zr::Entity)
 };
@@ -76,6 +73,7 @@ struct obj_solido2j7 : kit::TiledWall {
 
 struct obj_proyectilj7;
 
+// Both fliers (game 19 adapts their steering).
 struct Flier : zr::Entity {
     using Base = zr::Entity;
     int avanzando = 0;  // 1 while the player holds the button

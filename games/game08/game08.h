@@ -1,11 +1,8 @@
-// Game 8, space dogfight with power-ups: two little ships in an arena that
-// wraps around. Button up, a ship spins on the spot; held, it stops spinning
-// and thrusts the way it faces. Ships have no guns: the double-shot pick-up
-// makes its taker fire pairs of bullets for 90 frames, and the ring pick-up
-// fires sixteen bullets of its taker's colour all around at once. A bullet on
-// the other ship scores for its owner.
-//
-// Shared with other arenas: the ring's directions and the ships' art.
+// Game 8, space dogfight with power-ups: in an arena that wraps around, two
+// little ships spin while the button is up and thrust while it is held. The
+// double-shot pick-up makes its taker fire pairs of bullets for 90 frames, the
+// ring pick-up fires sixteen bullets of its taker's colour all around at once;
+// a bullet on the other ship scores for its owner.
 #pragma once
 
 #include <array>
@@ -84,6 +81,7 @@ struct obj_pisoj8 : zr::Entity {
     ZR_ENTITY(obj_pisoj8, zr::Entity)
 };
 
+// Both ships (games 20 and 32 adapt them).
 struct Ship : zr::Entity {
     using Base = zr::Entity;
     int avanzando = 0;        // 1 while the player holds the button
