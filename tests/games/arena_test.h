@@ -31,8 +31,10 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    void pulsar(int lado) { sim->rt.key_source(2, kTecla[lado], true); }
-    void soltar(int lado) { sim->rt.key_source(2, kTecla[lado], false); }
+    // The player's key, as a real keyboard key: it counts only while the
+    // side's hold button has its key region.
+    void pulsar(int lado) { zr::press_like_keyboard(sim->rt, kTecla[lado], true); }
+    void soltar(int lado) { zr::press_like_keyboard(sim->rt, kTecla[lado], false); }
 
 private:
     std::string room_;
