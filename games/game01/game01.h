@@ -5,12 +5,16 @@
 // goal, until one side has 5.
 #pragma once
 
-#include "kit/hold_button.h"
+#include "kit/match.h"
+#include "kit/player_button.h"
 #include "runtime/api.h"
 
 namespace game01 {
 
-// ---- rules ----------------------------------------------------------------------
+inline constexpr kit::Scores kScores{1};
+
+// ---- tuning ---------------------------------------------------------------------
+// Rules.
 constexpr double kTurnPerFrame = 4;     // degrees: a full turn in 90 frames
 constexpr double kRunForce = 250;       // at the body's centre, straight ahead
 constexpr double kRunAnimDivisor = 24;  // running animation speed = body speed / 24
@@ -22,11 +26,17 @@ constexpr double kLandScale = 1.2;      // the landing sound plays coming down t
 constexpr double kShadowDrop = 100;     // ball shadow offset per unit of extra scale
 constexpr double kBorderRearmGap = 10;  // px off the boards before the next border sound
 constexpr int kRestartFrames = 90;
-constexpr int kWinningScore = 5;
 constexpr double kFootballerShadowOffset = 10;
 
-// ---- physics --------------------------------------------------------------------
-// Scale 50 px per metre, no gravity (the pitch is seen from above).
+// Pitch: the inner edges of the boards and the goal mouths (px).
+constexpr double kLeft = 60, kRight = 1220, kTop = 40, kBottom = 680;
+constexpr double kMouthTop = 280, kMouthBottom = 440;
+constexpr double kPostWidth = 18;    // the sides of a goal box
+constexpr double kNetDepth = 14;     // the net at the back of a goal box
+constexpr double kBenchWidth = 250;  // the benches take the bottom corners
+constexpr double kBenchTop = 500;
+
+// Physics: scale 50 px per metre, no gravity (the pitch is seen from above).
 // Footballer: disc of 32 px (0.64 m), density 0.95 -> 1.22 kg. The running
 //   force of 250 N against a linear damping of 7.5 /s gives a top speed of
 //   about 22 px/frame, reached in a quarter of a second: the 1160 px pitch in
@@ -60,8 +70,6 @@ constexpr double kBoardFriction = 0.2;
 constexpr double kBoardRestitution = 0.75;
 constexpr double kPostRestitution = 0.5;
 constexpr double kNetRestitution = 0.0;
-
-}  // namespace game01
 
 // ---- entity types ------------------------------------------------------------------
 
@@ -109,7 +117,7 @@ struct obj_pelota : zr::Entity {
 
 private:
     void kicked_by(const zr::Entity& footballer);
-    void goal(const char* scorer);
+    void goal(int side);  // a point for the side
 };
 
 struct obj_jugadorj1 : zr::Entity {
@@ -123,6 +131,8 @@ struct obj_jugadorj1 : zr::Entity {
     void on_step() override;
     void on_draw() override;
     void touch_rival(obj_jugador2j1& other);
+    void button_held() { avanzando = 1; }
+    void button_released() { avanzando = 0; }
 };
 
 struct obj_jugador2j1 : zr::Entity {
@@ -134,18 +144,16 @@ struct obj_jugador2j1 : zr::Entity {
 
     void on_step() override;
     void on_draw() override;
+    void button_held() { avanzando = 1; }
+    void button_released() { avanzando = 0; }
 };
 
 // The hold buttons: a footballer runs while its player's button is held.
-struct obj_boton1j1 : kit::HoldButton1 {
+struct obj_boton1j1 : kit::PlayerButton<1, obj_jugadorj1> {
     ZR_ENTITY(obj_boton1j1, kit::HoldButton1)
-    void on_hold() override;
-    void on_release() override;
 };
-struct obj_boton2j1 : kit::HoldButton2 {
+struct obj_boton2j1 : kit::PlayerButton<2, obj_jugador2j1> {
     ZR_ENTITY(obj_boton2j1, kit::HoldButton2)
-    void on_hold() override;
-    void on_release() override;
 };
 
 // A flower beside the pitch that sways at its own pace.
@@ -153,3 +161,5 @@ struct obj_flor_football : zr::Entity {
     ZR_ENTITY(obj_flor_football, zr::Entity)
     void on_create() override;
 };
+
+}  // namespace game01
