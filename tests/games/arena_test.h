@@ -33,6 +33,15 @@ protected:
         sim->rt.set_fps(fps);
         sim->rt.global("sonido") = 1;
     }
+    // Straight into the arena with no controller: no score display and no
+    // result overlay, however far the score goes.
+    void enter_without_controller(int fps = 60) {
+        sim = std::make_unique<Sim>(seed_);
+        sim->start(room_);
+        ASSERT_EQ(zr::room(), room_);
+        sim->rt.set_fps(fps);
+        sim->rt.global("sonido") = 1;
+    }
     void frame() { sim->rt.run_frame(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
