@@ -16,9 +16,9 @@ protected:
     Game5() : ArenaTest("room_juego5", 5) {}
 
     void tap(int side) {  // press for one frame and let go
-        pulsar(side);
+        press(side);
         frame();
-        soltar(side);
+        release(side);
     }
 
     Weight* weight(int side) {
@@ -46,11 +46,11 @@ protected:
         return std::max(0.0, std::ceil(w->tiempobajar)) + std::ceil(left / w->variablebajar);
     }
     // The points a side's player gives away when struck.
-    double rival_points(int side) { return sim->g(side == 1 ? "puntajej2j5" : "puntajej1j5"); }
+    double rival_points(int side) { return score(3 - side); }
 };
 
 TEST_F(Game5, AStandingPlayerStruckGivesTheOtherSideOnePointPerDrop) {
-    entrar();
+    enter();
     for (int side : {1, 2}) {
         const double before = rival_points(side);
         int f = 0;
@@ -73,17 +73,17 @@ TEST_F(Game5, AStandingPlayerStruckGivesTheOtherSideOnePointPerDrop) {
 TEST_F(Game5, ADuckTimedToTheDropKeepsThePlayerSafe) {
     for (int fps : {60, 30}) {
         SCOPED_TRACE(fps);
-        entrar(fps, 7);
+        enter(fps, 7);
         int covered[3] = {0, 0, 0};  // drops that landed on a ducking player
         int previous[3] = {0, 0, 0};
         for (int f = 0; f < 8000 && (covered[1] < 3 || covered[2] < 3); ++f) {
             for (int side : {1, 2}) {
                 const double l = arrival(side);
-                if (l >= 1 && l <= 20 && button(side)->get_var("puedoagacharme") == 1) pulsar(side);
+                if (l >= 1 && l <= 20 && button(side)->get_var("puedoagacharme") == 1) press(side);
             }
             frame();
-            soltar(1);
-            soltar(2);
+            release(1);
+            release(2);
             for (int side : {1, 2}) {
                 const int m = weight(side)->movimiento;
                 if (m == -1 && previous[side] == 1) {
@@ -95,15 +95,15 @@ TEST_F(Game5, ADuckTimedToTheDropKeepsThePlayerSafe) {
         }
         EXPECT_GE(covered[1], 3);
         EXPECT_GE(covered[2], 3);
-        EXPECT_EQ(sim->g("puntajej1j5"), 0);
-        EXPECT_EQ(sim->g("puntajej2j5"), 0);
+        EXPECT_EQ(score(1), 0);
+        EXPECT_EQ(score(2), 0);
         EXPECT_GT(sim->sounds_named("snd_tictacj5"), 0) << "the climb ticks";
         EXPECT_GE(sim->sounds_named("snd_bajoj5"), 6);
     }
 }
 
 TEST_F(Game5, ADuckLasts30FramesAndTheNextIsPossible45FramesAfterThePress) {
-    entrar();
+    enter();
     Player* red = player(1);
     tap(1);  // frame P
     ASSERT_EQ(red->agachado, 1);
@@ -139,7 +139,7 @@ TEST_F(Game5, EveryFallTurnsBackAtTheBottomStop) {
                           {40, 77}, {40, 80}, {30, 59}, {30, 80}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fps << " fps, " << c.speed << " px per frame");
-        entrar(c.fps, 11);
+        enter(c.fps, 11);
         for (int side : {1, 2}) {
             Weight* w = weight(side);
             frame();
@@ -167,7 +167,7 @@ TEST_F(Game5, EveryFallTurnsBackAtTheBottomStop) {
 }
 
 TEST_F(Game5, LongPlayNeverLosesAWeight) {
-    entrar();
+    enter();
     int turns[3] = {0, 0, 0};
     int previous[3] = {0, 0, 0};
     for (int f = 0; f < 20000; ++f) {
@@ -179,7 +179,7 @@ TEST_F(Game5, LongPlayNeverLosesAWeight) {
             if (w->movimiento == -1 && previous[side] != -1) ++turns[side];
             previous[side] = w->movimiento;
         }
-        if (sim->g("puntajej1j5") >= 4 || sim->g("puntajej2j5") >= 4) {
+        if (score(1) >= 4 || score(2) >= 4) {
             sim->rt.global("puntajej1j5") = 0;  // keep the match going
             sim->rt.global("puntajej2j5") = 0;
         }
@@ -189,7 +189,7 @@ TEST_F(Game5, LongPlayNeverLosesAWeight) {
 }
 
 TEST_F(Game5, UnderTheOverlayTheWeightsHoldStillAndStopTicking) {
-    entrar();
+    enter();
     // Wait for red's weight to climb, then end the match.
     for (int f = 0; f < 1200 && weight(1)->movimiento != -1; ++f) frame();
     ASSERT_EQ(weight(1)->movimiento, -1);

@@ -16,9 +16,9 @@ protected:
     Game6() : ArenaTest("room_juego6", 6) {}
     // A press of one frame: the press runs in that frame, the release in the next.
     void tap(int side) {
-        pulsar(side);
+        press(side);
         frame();
-        soltar(side);
+        release(side);
     }
 
     Gunslinger* gunslinger(int side) { return Gunslinger::of_side(side); }
@@ -29,7 +29,6 @@ protected:
         return side == 1 ? static_cast<Bullet*>(zr::first<obj_proyectil1j6>())
                          : static_cast<Bullet*>(zr::first<obj_proyectil2j6>());
     }
-    double points(int side) { return sim->g(side == 1 ? "puntajej1j6" : "puntajej2j6"); }
 
     // An empty yard: no spawner, no obstacles.
     void clear_yard() {
@@ -88,15 +87,15 @@ protected:
 
 TEST_F(Game6, EachSideScoresByShootingTheOtherCartAtEveryFrameRate) {
     for (int fps : {60, 40, 30}) {
-        entrar(fps);
+        enter(fps);
         clear_yard();
         for (int side : {1, 2}) {
-            const double before = points(side), other = points(3 - side);
+            const double before = score(side), other = score(3 - side);
             ASSERT_TRUE(aim_and_fire(side)) << fps << " fps, side " << side;
             EXPECT_EQ(bullets(side), 1);
-            for (int i = 0; i < 200 && points(side) == before; ++i) frame();
-            EXPECT_EQ(points(side), before + 1) << fps << " fps, side " << side;
-            EXPECT_EQ(points(3 - side), other);
+            for (int i = 0; i < 200 && score(side) == before; ++i) frame();
+            EXPECT_EQ(score(side), before + 1) << fps << " fps, side " << side;
+            EXPECT_EQ(score(3 - side), other);
             EXPECT_EQ(bullets(side), 0);
             // The hit cart flashes, then looks like itself again.
             Gunslinger* target = gunslinger(3 - side);
@@ -110,7 +109,7 @@ TEST_F(Game6, EachSideScoresByShootingTheOtherCartAtEveryFrameRate) {
 }
 
 TEST_F(Game6, APressFiresOnlyWhileLoadedAndOtherwiseReverses) {
-    entrar();
+    enter();
     clear_yard();
     // Reloading at the start: a press turns the cart back and fires nothing.
     frames(5);
@@ -151,20 +150,20 @@ TEST_F(Game6, APressFiresOnlyWhileLoadedAndOtherwiseReverses) {
 
 TEST_F(Game6, OppositeBulletsThatMeetBothBurstAtEveryFrameRate) {
     for (int fps : {60, 30}) {
-        entrar(fps);
+        enter(fps);
         clear_yard();
         wait_for_guns();
         // Wait for the carts to pass each other, then both fire on one line.
         for (int i = 0; i < 300 && std::abs(gunslinger(1)->y - gunslinger(2)->y) > 4; ++i) frame();
-        pulsar(1);
-        pulsar(2);
+        press(1);
+        press(2);
         frame();
-        soltar(1);
-        soltar(2);
+        release(1);
+        release(2);
         ASSERT_EQ(bullets(1) + bullets(2), 2);
         frames(120);
         EXPECT_EQ(bullets(1) + bullets(2), 0) << fps << " fps";
-        EXPECT_EQ(points(1) + points(2), 0) << fps << " fps";
+        EXPECT_EQ(score(1) + score(2), 0) << fps << " fps";
         EXPECT_EQ(sim->sounds_named("snd_balaexplotaj6"), 2);
     }
 }
@@ -181,7 +180,7 @@ protected:
 
 TEST_F(Game6Obstacles, ABarrelBreaksAndLeavesTheBulletAFifthOfItsSpeed) {
     for (int fps : {60, 30}) {
-        entrar(fps);
+        enter(fps);
         clear_yard();
         wait_for_guns();
         tap(1);
@@ -206,7 +205,7 @@ TEST_F(Game6Obstacles, ABarrelBreaksAndLeavesTheBulletAFifthOfItsSpeed) {
 }
 
 TEST_F(Game6Obstacles, ARockTurnsOneBulletIntoThree) {
-    entrar();
+    enter();
     clear_yard();
     wait_for_guns();
     tap(2);
@@ -234,20 +233,20 @@ TEST_F(Game6Obstacles, ARockTurnsOneBulletIntoThree) {
 }
 
 TEST_F(Game6Obstacles, ABulletThatComesBackToItsShooterScoresForTheOtherSide) {
-    entrar();
+    enter();
     clear_yard();
     wait_for_guns();
     // A cactus right in front of red's gun sends the shot straight back.
     ahead<obj_cactusj6>(1, 90, 20);
     tap(1);
-    for (int i = 0; i < 60 && points(2) == 0; ++i) frame();
-    EXPECT_EQ(points(2), 1);
-    EXPECT_EQ(points(1), 0);
+    for (int i = 0; i < 60 && score(2) == 0; ++i) frame();
+    EXPECT_EQ(score(2), 1);
+    EXPECT_EQ(score(1), 0);
     EXPECT_GE(sim->sounds_named("snd_balacactus"), 1);
 }
 
 TEST_F(Game6Obstacles, ACactusBreaksOnItsThirdFrameOfContact) {
-    entrar();
+    enter();
     clear_yard();
     wait_for_guns();
     obj_cactusj6* cactus = ahead<obj_cactusj6>(1, 300, 20);
@@ -274,7 +273,7 @@ TEST_F(Game6Obstacles, ACactusBreaksOnItsThirdFrameOfContact) {
 }
 
 TEST_F(Game6, BothSidesCanScoreInTheSameFrame) {
-    entrar();
+    enter();
     clear_yard();
     // Two bullets already on their way, one at each cart.
     Gunslinger* red = gunslinger(1);
@@ -282,12 +281,12 @@ TEST_F(Game6, BothSidesCanScoreInTheSameFrame) {
     zr::spawn<obj_proyectil1j6>(blue->x - 60, blue->y);
     zr::spawn<obj_proyectil2j6>(red->x + 60, red->y);
     frames(10);
-    EXPECT_EQ(points(1), 1);
-    EXPECT_EQ(points(2), 1);
+    EXPECT_EQ(score(1), 1);
+    EXPECT_EQ(score(2), 1);
 }
 
 TEST_F(Game6, TheSpawnerFillsEightObstaclesAndReplacesBrokenOnes) {
-    entrar();
+    enter();
     auto obstacles = [] {
         return zr::count<obj_barrilj6>() + zr::count<obj_cactusj6>() + zr::count<obj_piedraj6>();
     };
@@ -318,12 +317,12 @@ TEST_F(Game6, TheSpawnerFillsEightObstaclesAndReplacesBrokenOnes) {
 }
 
 TEST_F(Game6, TheWinStopsTheReloadSoundAndTheTouchRegions) {
-    entrar();
+    enter();
     clear_yard();
     sim->rt.global("puntajej1j6") = 4;
     ASSERT_TRUE(aim_and_fire(1));
-    for (int i = 0; i < 200 && points(1) < 5; ++i) frame();
-    ASSERT_EQ(points(1), 5);
+    for (int i = 0; i < 200 && score(1) < 5; ++i) frame();
+    ASSERT_EQ(score(1), 5);
     frames(2);
     ASSERT_NE(sim->first("obj_win"), nullptr);
     EXPECT_TRUE(zr::physics_paused());
@@ -339,7 +338,7 @@ TEST_F(Game6, TheWinStopsTheReloadSoundAndTheTouchRegions) {
     frame();
     EXPECT_FALSE(zr::key_held(zr::KEY_F1));
     EXPECT_EQ(bullets(1), 0);
-    EXPECT_EQ(points(1), 5);
+    EXPECT_EQ(score(1), 5);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ protected:
                          : zr::first<obj_boton2j7>()->contador;
     }
     double heading(int side) { return -flier(side)->body_angle(); }
-    double points(int side) { return sim->g(side == 1 ? "puntajej1j7" : "puntajej2j7"); }
     int shells() { return zr::count<obj_proyectilj7>(); }
     void no_blocks() { zr::destroy_all<obj_solido2j7>(); }
     int explosions(zr::EffectSize t) {
@@ -49,9 +48,9 @@ protected:
             if (i == 199) return false;
         }
         const int before = shells();
-        pulsar(side);
+        press(side);
         frames(30);
-        soltar(side);
+        release(side);
         frame();
         return shells() == before + 1;
     }
@@ -59,14 +58,14 @@ protected:
 
 TEST_F(Game7, EachSideScoresByShellingTheOtherFlierAtEveryFrameRate) {
     for (int fps : {60, 40, 30}) {
-        entrar(fps);
+        enter(fps);
         no_blocks();
         for (int side : {1, 2}) {
-            const double before = points(side), other = points(3 - side);
+            const double before = score(side), other = score(3 - side);
             ASSERT_TRUE(aim_and_fire(side)) << fps << " fps, side " << side;
-            for (int i = 0; i < 200 && points(side) == before; ++i) frame();
-            EXPECT_EQ(points(side), before + 1) << fps << " fps, side " << side;
-            EXPECT_EQ(points(3 - side), other);
+            for (int i = 0; i < 200 && score(side) == before; ++i) frame();
+            EXPECT_EQ(score(side), before + 1) << fps << " fps, side " << side;
+            EXPECT_EQ(score(3 - side), other);
             EXPECT_EQ(shells(), 0);
         }
         EXPECT_EQ(sim->sounds_named("snd_impactoblancoj7"), 2);
@@ -75,10 +74,10 @@ TEST_F(Game7, EachSideScoresByShellingTheOtherFlierAtEveryFrameRate) {
 }
 
 TEST_F(Game7, HoldingChargesWithTwoClicksAndFiresEveryThirtyFrames) {
-    entrar();
+    enter();
     Flier* red = flier(1);
     const double a0 = heading(1);
-    pulsar(1);
+    press(1);
     frames(16 - 1);
     EXPECT_EQ(red->frame, 0);
     EXPECT_EQ(sim->sounds_named("snd_paso1disp"), 0);
@@ -102,11 +101,11 @@ TEST_F(Game7, HoldingChargesWithTwoClicksAndFiresEveryThirtyFrames) {
     EXPECT_EQ(sim->sounds_named("snd_paso1disp"), 2);
     EXPECT_EQ(sim->sounds_named("snd_paso2disp"), 2);
     // Letting go before the 30th frame fires nothing and starts over.
-    soltar(1);
+    release(1);
     frame();
-    pulsar(1);
+    press(1);
     frames(30 - 2);
-    soltar(1);
+    release(1);
     frames(3);
     EXPECT_EQ(sim->sounds_named("snd_dispararj7"), 2);
     EXPECT_EQ(held_count(1), 0);
@@ -114,14 +113,14 @@ TEST_F(Game7, HoldingChargesWithTwoClicksAndFiresEveryThirtyFrames) {
 }
 
 TEST_F(Game7, APressFlipsTheTurnAndHoveringHoldsTheFlierStill) {
-    entrar();
+    enter();
     Flier* blue = flier(2);
     EXPECT_NEAR(heading(2), -180, 1e-3);  // blue starts facing left
     frames(3);
     const double turn_before = heading(2);
-    pulsar(2);
+    press(2);
     frame();
-    soltar(2);
+    release(2);
     frame();
     const double x = blue->x, y = blue->y, a = heading(2);
     frame();
@@ -134,9 +133,9 @@ TEST_F(Game7, APressFlipsTheTurnAndHoveringHoldsTheFlierStill) {
 }
 
 TEST_F(Game7, TheRecoilStaysWhileThrustingAndEndsWhenHovering) {
-    entrar();
+    enter();
     Flier* red = flier(1);
-    pulsar(1);
+    press(1);
     frames(30);
     ASSERT_EQ(shells(), 1);
     const double a = heading(1);
@@ -150,7 +149,7 @@ TEST_F(Game7, TheRecoilStaysWhileThrustingAndEndsWhenHovering) {
         EXPECT_NEAR(red->x - x, (6 - recoil) * zr::dcos(a), 0.05);
         x = red->x;
     }
-    soltar(1);
+    release(1);
     frame();
     EXPECT_DOUBLE_EQ(red->vx(), 0);
     EXPECT_DOUBLE_EQ(red->vy(), 0);
@@ -160,39 +159,39 @@ TEST_F(Game7, TheRecoilStaysWhileThrustingAndEndsWhenHovering) {
 }
 
 TEST_F(Game7, OwnShellBouncingBackScoresForTheOtherSide) {
-    entrar();
+    enter();
     // Red faces right, straight at the middle block: it flies at it and fires.
-    pulsar(1);
+    press(1);
     frames(30);
     ASSERT_EQ(shells(), 1);
-    for (int i = 0; i < 120 && points(2) == 0; ++i) frame();
-    soltar(1);
-    EXPECT_EQ(points(2), 1);
-    EXPECT_EQ(points(1), 0);
+    for (int i = 0; i < 120 && score(2) == 0; ++i) frame();
+    release(1);
+    EXPECT_EQ(score(2), 1);
+    EXPECT_EQ(score(1), 0);
     EXPECT_GE(sim->sounds_named("snd_balaseco"), 1);
 }
 
 TEST_F(Game7, TwoShellsThatMeetBothBurst) {
     for (int fps : {60, 30}) {
-        entrar(fps);
+        enter(fps);
         no_blocks();
         // Face to face at the start: both fly ahead and fire in the same frame.
-        pulsar(1);
-        pulsar(2);
+        press(1);
+        press(2);
         frames(30);
-        soltar(1);
-        soltar(2);
+        release(1);
+        release(2);
         ASSERT_EQ(shells(), 2);
         frames(100);
         EXPECT_EQ(shells(), 0);
-        EXPECT_EQ(points(1) + points(2), 0) << fps << " fps";
+        EXPECT_EQ(score(1) + score(2), 0) << fps << " fps";
         EXPECT_EQ(sim->sounds_named("snd_balaseco"), 0);
         EXPECT_EQ(sim->sounds_named("snd_balaexplotaj6"), 2);
     }
 }
 
 TEST_F(Game7, AShellBurstsOnItsFifthWallFrameEvenInOneLongContact) {
-    entrar();
+    enter();
     // A shell grazing along the top wall stays in contact frame after frame.
     auto* s = zr::spawn<obj_proyectilj7>(400, 40 + kShellRadius);
     s->set_velocity(8, -0.5);
@@ -208,25 +207,25 @@ TEST_F(Game7, AShellBurstsOnItsFifthWallFrameEvenInOneLongContact) {
 }
 
 TEST_F(Game7, AFlierDrivingIntoTheOuterWallSlidesAlongItAndStaysOnTheField) {
-    entrar();
+    enter();
     Flier* red = flier(1);
     const int id = red->id();
     const double y0 = red->y;
     // Red flies straight ahead into the right-hand wall and stops there.
-    pulsar(1);
+    press(1);
     frames(300);
     // At the wall, less the little its own recoil pushes it back.
     EXPECT_LE(red->x, kFieldRight - kFlierRadius);
     EXPECT_GT(red->x, kFieldRight - kFlierRadius - 10);
     EXPECT_NEAR(red->y, y0, 1);
-    soltar(1);
+    release(1);
     frames(30);
     EXPECT_EQ(zr::find(id), red);
     EXPECT_LE(red->x, kFieldRight - kFlierRadius);
 }
 
 TEST_F(Game7, BothSidesCanScoreInTheSameFrame) {
-    entrar();
+    enter();
     Flier* red = flier(1);
     Flier* blue = flier(2);
     zr::spawn<obj_proyectilj7>(red->x + 70, red->y)->set_velocity(-8, 0);
@@ -236,8 +235,8 @@ TEST_F(Game7, BothSidesCanScoreInTheSameFrame) {
         frame();
         hits = std::max(hits, explosions(zr::EffectSize::Medium));
     }
-    EXPECT_EQ(points(1), 1);
-    EXPECT_EQ(points(2), 1);
+    EXPECT_EQ(score(1), 1);
+    EXPECT_EQ(score(2), 1);
     // Each hit flier bursts in a medium red explosion and its debris.
     EXPECT_EQ(hits, 2);
     int reds = 0, blues = 0;
@@ -251,15 +250,15 @@ TEST_F(Game7, BothSidesCanScoreInTheSameFrame) {
 }
 
 TEST_F(Game7, TheMotorStopsForGoodOnceTheMatchIsWon) {
-    entrar();
+    enter();
     // Both fliers putt every 15 frames while hovering, red every 5 while it
     // flies.
     frames(45);
     const int hovering = sim->sounds_named("snd_paramotor");
     EXPECT_GE(hovering, 4);
-    pulsar(1);
+    press(1);
     frames(45);
-    soltar(1);
+    release(1);
     const int flying = sim->sounds_named("snd_paramotor") - hovering;
     EXPECT_GE(flying, hovering + 3);
     sim->rt.global("puntajej2j7") = 5;

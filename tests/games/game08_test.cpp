@@ -22,7 +22,6 @@ protected:
                          : static_cast<Ship*>(zr::first<obj_jugador2j8>());
     }
     double heading(int side) { return -ship(side)->body_angle(); }
-    double points(int side) { return sim->g(side == 1 ? "puntajej1j8" : "puntajej2j8"); }
     int bullets(int side) {
         return side == 1 ? zr::count<obj_proyectilj8>() : zr::count<obj_proyectil2j8>();
     }
@@ -41,49 +40,49 @@ protected:
     // The powered ship hunts: button up while it spins towards the other ship,
     // held while it faces it; a new power-up whenever it runs out.
     bool hunt(int side) {
-        const double before = points(side);
+        const double before = score(side);
         for (int i = 0; i < 1500; ++i) {
             if (ship(side)->relojdisparando == 0) power_up(side);
             Ship* n = ship(side);
             Ship* o = ship(3 - side);
             const double d = zr::point_direction(n->x, n->y, o->x, o->y);
             if (std::abs(zr::angle_difference(heading(side), d)) <= 6)
-                pulsar(side);
+                press(side);
             else
-                soltar(side);
+                release(side);
             frame();
-            if (points(side) > before) {
-                soltar(side);
+            if (score(side) > before) {
+                release(side);
                 return true;
             }
         }
-        soltar(side);
+        release(side);
         return false;
     }
 };
 
 TEST_F(Game8, EachSideScoresWithTheDoubleShotAtEveryFrameRate) {
     for (int fps : {60, 40, 30}) {
-        entrar(fps);
+        enter(fps);
         no_pickups();
         for (int side : {1, 2}) {
-            const double other = points(3 - side);
+            const double other = score(3 - side);
             EXPECT_TRUE(hunt(side)) << fps << " fps, side " << side;
             // One pair can put one or two bullets into the other ship.
-            EXPECT_GE(points(side), 1) << fps << " fps, side " << side;
-            EXPECT_LE(points(side), 2) << fps << " fps, side " << side;
-            EXPECT_EQ(points(3 - side), other);
+            EXPECT_GE(score(side), 1) << fps << " fps, side " << side;
+            EXPECT_LE(score(side), 2) << fps << " fps, side " << side;
+            EXPECT_EQ(score(3 - side), other);
             // The hunter's power and its bullets run out before the other's turn.
             for (int i = 0; i < 300 && (ship(side)->relojdisparando > 0 || bullets(side) > 0); ++i)
                 frame();
         }
-        EXPECT_EQ(sim->sounds_named("snd_enelblancoj8"), points(1) + points(2));
+        EXPECT_EQ(sim->sounds_named("snd_enelblancoj8"), score(1) + score(2));
         EXPECT_GE(sim->sounds_named("snd_laser_simplej8"), 4);
     }
 }
 
 TEST_F(Game8, SpinningWhileUpThrustingWhileHeld) {
-    entrar();
+    enter();
     no_pickups();
     Ship* red = ship(1);
     Ship* blue = ship(2);
@@ -94,7 +93,7 @@ TEST_F(Game8, SpinningWhileUpThrustingWhileHeld) {
     EXPECT_NEAR(heading(2), -180 + 5 * 4, 1e-3);
     EXPECT_EQ(red->frame, 0);
     const double a = heading(1);
-    pulsar(1);
+    press(1);
     frames(40);
     ASSERT_EQ(ship(1), red);  // still on this side of the edge
     // Held: no more turning, a push the way it faces, each speed component
@@ -106,14 +105,14 @@ TEST_F(Game8, SpinningWhileUpThrustingWhileHeld) {
     EXPECT_GE(red->frame, 3);
     EXPECT_LE(red->frame, 6);
     EXPECT_GE(zr::count<obj_rastro>(), 5);
-    soltar(1);
+    release(1);
     frame();
     EXPECT_EQ(red->frame, 0);
     EXPECT_EQ(red->avanzando, 0);
     // Each press sounds its side's thrust.
-    pulsar(2);
+    press(2);
     frame();
-    soltar(2);
+    release(2);
     frame();
     EXPECT_EQ(blue->avanzando, 0);
     EXPECT_EQ(sim->sounds_named("snd_vuela1j8"), 1);
@@ -121,7 +120,7 @@ TEST_F(Game8, SpinningWhileUpThrustingWhileHeld) {
 }
 
 TEST_F(Game8, ADoubleShotLastsNinetyFramesAndRestartsWhenTakenAgain) {
-    entrar();
+    enter();
     no_pickups();
     power_up(1);
     Ship* red = ship(1);
@@ -143,7 +142,7 @@ TEST_F(Game8, ADoubleShotLastsNinetyFramesAndRestartsWhenTakenAgain) {
 }
 
 TEST_F(Game8, TheSpawnerKeepsTwoDoubleShotsAndAtMostOneRing) {
-    entrar();
+    enter();
     int most_rings = 0;
     for (int i = 0; i < 600; ++i) {
         frame();
@@ -165,7 +164,7 @@ TEST_F(Game8, TheSpawnerKeepsTwoDoubleShotsAndAtMostOneRing) {
 }
 
 TEST_F(Game8, TheRingFiresSixteenBulletsOnceForTheFirstTaker) {
-    entrar();
+    enter();
     no_pickups();
     Ship* red = ship(1);
     auto* ring = zr::spawn<obj_disparocircular>(red->x, red->y);
@@ -197,11 +196,11 @@ TEST_F(Game8, TheRingFiresSixteenBulletsOnceForTheFirstTaker) {
     frame();
     EXPECT_EQ(zr::find(id), nullptr);
     // Red's own ring never touches red.
-    EXPECT_EQ(points(2), 0);
+    EXPECT_EQ(score(2), 0);
 }
 
 TEST_F(Game8, AShipPushedOffAnEdgeComesBackAtTheOtherWithItsMotionAndPower) {
-    entrar();
+    enter();
     no_pickups();
     power_up(2);
     Ship* blue = ship(2);
@@ -227,10 +226,10 @@ TEST_F(Game8, AShipPushedOffAnEdgeComesBackAtTheOtherWithItsMotionAndPower) {
     EXPECT_EQ(copy->cree, 0);
     EXPECT_EQ(zr::count<obj_jugador2j8>(), 1);
     // It keeps flying from the right edge and is steered by its button.
-    pulsar(2);
+    press(2);
     frame();
     EXPECT_EQ(ship(2)->avanzando, 1);
-    soltar(2);
+    release(2);
 }
 
 TEST_F(Game8, TheTopEdgeWrapsToJustAboveTheFloor) {
@@ -239,7 +238,7 @@ TEST_F(Game8, TheTopEdgeWrapsToJustAboveTheFloor) {
         double drop;
     };
     for (Case c : {Case{1, 600}, Case{2, 580}}) {
-        entrar();
+        enter();
         no_pickups();
         Ship* n = ship(c.side);
         n->set_position(400, 10);
@@ -259,18 +258,18 @@ TEST_F(Game8, TheTopEdgeWrapsToJustAboveTheFloor) {
 }
 
 TEST_F(Game8, AShipDivingIntoTheFloorComesBackAtTheTopOneResting) {
-    entrar();
+    enter();
     no_pickups();
     // Red turns until it faces straight down, then thrusts.
     while (std::abs(zr::angle_difference(heading(1), -90)) > 4 / 2.0) frame();
     const int id = ship(1)->id();
-    pulsar(1);
+    press(1);
     for (int f = 0; f < 120 && zr::find(id); ++f) frame();
     ASSERT_EQ(zr::find(id), nullptr);
     EXPECT_LT(ship(1)->y, 60);
     EXPECT_GT(ship(1)->vy(), 0);
     EXPECT_NEAR(zr::angle_difference(heading(1), -90), 0, 4);
-    soltar(1);
+    release(1);
 
     // Blue, still on the floor's edge, stays there.
     Ship* blue = ship(2);
@@ -283,7 +282,7 @@ TEST_F(Game8, AShipDivingIntoTheFloorComesBackAtTheTopOneResting) {
 }
 
 TEST_F(Game8, BulletsEndOnTheFloorAndBothSidesCanScoreInOneFrame) {
-    entrar();
+    enter();
     no_pickups();
     Ship* red = ship(1);
     Ship* blue = ship(2);
@@ -291,8 +290,8 @@ TEST_F(Game8, BulletsEndOnTheFloorAndBothSidesCanScoreInOneFrame) {
     zr::spawn<obj_proyectil2j8>(red->x + 60, red->y)->set_velocity(-12, 0);
     zr::spawn<obj_proyectilj8>(640, 600 - 20)->set_velocity(0, 8);
     frames(6);
-    EXPECT_EQ(points(1), 1);
-    EXPECT_EQ(points(2), 1);
+    EXPECT_EQ(score(1), 1);
+    EXPECT_EQ(score(2), 1);
     EXPECT_EQ(bullets(1) + bullets(2), 0);
     EXPECT_EQ(sim->sounds_named("snd_enelblancoj8"), 2);
     // Both hit ships scattered their debris.
@@ -300,7 +299,7 @@ TEST_F(Game8, BulletsEndOnTheFloorAndBothSidesCanScoreInOneFrame) {
 }
 
 TEST_F(Game8, TheBumpSoundsOnceUntilTheShipsPartAgain) {
-    entrar();
+    enter();
     no_pickups();
     Ship* red = ship(1);
     Ship* blue = ship(2);
@@ -312,12 +311,12 @@ TEST_F(Game8, TheBumpSoundsOnceUntilTheShipsPartAgain) {
 }
 
 TEST_F(Game8, AfterTheWinNoLaserSoundNoSparklesAndRestingShips) {
-    entrar();
+    enter();
     no_pickups();
     frames(60);
     EXPECT_GT(zr::count<obj_brillo>(), 0);
     power_up(1);
-    pulsar(1);
+    press(1);
     frames(3);
     sim->rt.global("puntajej1j8") = 5;
     frames(3);
@@ -334,7 +333,7 @@ TEST_F(Game8, AfterTheWinNoLaserSoundNoSparklesAndRestingShips) {
     EXPECT_EQ(zr::count<obj_brillo>(), 0);  // the last ones have faded
     EXPECT_EQ(ship(1)->frame, 0);
     EXPECT_EQ(ship(2)->frame, 0);
-    soltar(1);
+    release(1);
 }
 
 }  // namespace
