@@ -39,10 +39,9 @@ constexpr int kHurtFrames = 5;     // the damage look
 constexpr double kChainLink = 20, kChainRing = 68;
 constexpr double kDropHeight = 305;
 
-// ---- physics -----------------------------------------------------------------
-// Nothing in this arena moves freely: the weights are moved by direct position
-// steps, so the room has no gravity and the weights are sensor bodies (their
-// contacts are reported, never resolved). 50 px per metre.
+// Physics: nothing in this arena moves freely. The weights are moved by direct
+// position steps, so the room has no gravity and the weights are sensor bodies
+// (their contacts are reported, never resolved). 50 px per metre.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 0;
 constexpr double kWeightDensity = 4.0;

@@ -47,21 +47,20 @@ constexpr double kSpawnerHalfSize = 32;  // half-size of the spawner's probe box
 constexpr double kRedRailX = 236, kBlueRailX = 990;  // the two rails' x
 constexpr double kStartY = 320;                      // where the carts start
 
-// ---- physics -----------------------------------------------------------------
-// Seen from above, no gravity, 50 px per metre. Bullets are heavy little discs
-// (a 6 px radius at this density weighs about 69 kg) so that the shot impulse
-// of 1000 sends them off at 12 px per frame at 60 frames per second; at 30 and
-// 40 they keep the same speed in metres per second, so a bullet always takes
-// about 0.85 s to cross and the 2 px per frame burst line (120 px/s at 60,
-// 60 px/s at 30) stays well under a barrel-slowed bullet (a fifth of 12 px per
-// frame at 60, a fifth of 24 at 30). A bullet itself is dead: bounces are set
-// by what it hits (the livelier of two bodies counts). The carts' bodies are
-// heavy and damped so that a bullet's knock does not leave them drifting.
-// Barrels are light and loose: a bullet ploughs through (and slows down)
-// instead of bouncing back. Rocks are fixed and hard, cacti heavy and soft,
-// swaying on a springy weld: a shot that comes back off either is slower than
-// it left (80 % off a rock, 60 % off a cactus), so a shooter who sees it
-// coming can reverse out of its way.
+// Physics: seen from above, no gravity, 50 px per metre. Bullets are heavy
+// little discs (a 6 px radius at this density weighs about 69 kg) so that the
+// shot impulse of 1000 sends them off at 12 px per frame at 60 frames per
+// second; at 30 and 40 they keep the same speed in metres per second, so a
+// bullet always takes about 0.85 s to cross and the 2 px per frame burst line
+// (120 px/s at 60, 60 px/s at 30) stays well under a barrel-slowed bullet (a
+// fifth of 12 px per frame at 60, a fifth of 24 at 30). A bullet itself is
+// dead: bounces are set by what it hits (the livelier of two bodies counts).
+// The carts' bodies are heavy and damped so that a bullet's knock does not
+// leave them drifting. Barrels are light and loose: a bullet ploughs through
+// (and slows down) instead of bouncing back. Rocks are fixed and hard, cacti
+// heavy and soft, swaying on a springy weld: a shot that comes back off either
+// is slower than it left (80 % off a rock, 60 % off a cactus), so a shooter who
+// sees it coming can reverse out of its way.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 0;
 

@@ -38,13 +38,12 @@ constexpr int kBurstParticles = 30;
 constexpr double kPuffFade = 0.05;  // smoke puff opacity per frame
 constexpr uint32_t kExplosionRed = 0xFF0000;
 
-// ---- physics -----------------------------------------------------------------
-// Seen from above, no gravity, 50 px per metre. The fliers move by position;
-// their bodies are sensors (they report shells and are never shoved by them)
-// and weigh 60 kg, so the recoil impulse of 30 backs them off at 0.42 px per
-// frame at 60 frames per second (0.83 at 30). The recoil is never damped: it
-// adds up while the button stays held (a flier held for ten shots flies at
-// a third less than its 6 px), and the first hovering frame clears it.
+// Physics: seen from above, no gravity, 50 px per metre. The fliers move by
+// position; their bodies are sensors (they report shells and are never shoved
+// by them) and weigh 60 kg, so the recoil impulse of 30 backs them off at
+// 0.42 px per frame at 60 frames per second (0.83 at 30). The recoil is never
+// damped: it adds up while the button stays held (a flier held for ten shots
+// flies at a third less than its 6 px), and the first hovering frame clears it.
 // Shells weigh 41.7 kg: the impulse of 600 sends them at 12 px per frame at 60
 // (24 at 30), always well ahead of a flier that flies 6 px per frame, so a
 // flier cannot run into the shell it has just fired. Walls are fixed, smooth

@@ -51,14 +51,13 @@ constexpr std::array<double, 16> kRingDirections = {0,   22,  45,  67,  90,  112
 constexpr int kFirstSparkle = 30;
 constexpr int kSparkleMin = 1, kSparkleMax = 20;
 
-// ---- physics -----------------------------------------------------------------
-// Space: no gravity, 50 px per metre. A ship weighs about 83 kg, so a thrust
-// impulse of 60 a frame adds 0.6 px per frame each frame at 60 frames per
-// second (1.2 at 30): from rest to the 10 px per frame limit in about 0.28 s at
-// any rate. A light damping lets a coasting ship drift to a halt in a few
-// seconds; ships bounce off each other. Bullets weigh 31 kg: the impulse of 600
-// sends them at 16 px per frame at 60, faster than a ship can fly, so a ship
-// never catches up with its own pair.
+// Physics: space has no gravity; 50 px per metre. A ship weighs about 83 kg, so
+// a thrust impulse of 60 a frame adds 0.6 px per frame each frame at 60 frames
+// per second (1.2 at 30): from rest to the 10 px per frame limit in about
+// 0.28 s at any rate. A light damping lets a coasting ship drift to a halt in a
+// few seconds; ships bounce off each other. Bullets weigh 31 kg: the impulse of
+// 600 sends them at 16 px per frame at 60, faster than a ship can fly, so a
+// ship never catches up with its own pair.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 0;
 
