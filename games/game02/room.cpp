@@ -7,8 +7,8 @@
 ZR_ROOM(room_juego2) {
     using namespace game02;
     r.background_sprite = "spr_fondoj2";
-    r.physics.pixels_per_metre = kPixelsPorMetro;
-    r.physics.gravity_y = kGravedad;
+    r.physics.pixels_per_metre = kPixelsPerMetre;
+    r.physics.gravity_y = kGravity;
 
     r.place("obj_paredj2", 10, 360);
     r.place("obj_paredj2", 1270, 360);
