@@ -208,6 +208,14 @@ TEST_F(Game5, UnderTheOverlayTheWeightsHoldStillAndStopTicking) {
     for (int f = 0; f < 3; ++f) frame();
     EXPECT_FALSE(zr::key_held(zr::KEY_F1));
     EXPECT_EQ(player(1)->agachado, 0) << "no region, no duck";
+    // Nor does red's key on the keyboard.
+    sim->rt.finger_up(1);
+    press(1);
+    frame();
+    release(1);
+    frame();
+    EXPECT_EQ(player(1)->agachado, 0) << "no region, no key";
+    EXPECT_EQ(button(1)->get_var("puedoagacharme"), 1);
 }
 
 }  // namespace

@@ -338,6 +338,14 @@ TEST_F(Game6, TheWinStopsTheReloadSoundAndTheTouchRegions) {
     frame();
     EXPECT_FALSE(zr::key_held(zr::KEY_F1));
     EXPECT_EQ(bullets(1), 0);
+    // Nor does red's key on the keyboard, loaded gun and all.
+    sim->rt.finger_up(1);
+    press(1);
+    frame();
+    release(1);
+    frame();
+    EXPECT_EQ(bullets(1), 0);
+    EXPECT_EQ(gunslinger(1)->armado, 1);
     EXPECT_EQ(score(1), 5);
 }
 

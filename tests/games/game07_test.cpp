@@ -269,6 +269,13 @@ TEST_F(Game7, TheMotorStopsForGoodOnceTheMatchIsWon) {
     frames(120);
     EXPECT_EQ(sim->sounds_named("snd_paramotor"), silent);
     EXPECT_DOUBLE_EQ(heading(2), a);  // the scene is frozen
+    // The keys no longer count: no thrust, no charge, no shell.
+    press(2);
+    frames(31);
+    EXPECT_EQ(flier(2)->avanzando, 0);
+    EXPECT_EQ(held_count(2), 0);
+    EXPECT_EQ(shells(), 0);
+    release(2);
 }
 
 }  // namespace

@@ -333,7 +333,16 @@ TEST_F(Game8, AfterTheWinNoLaserSoundNoSparklesAndRestingShips) {
     EXPECT_EQ(zr::count<obj_brillo>(), 0);  // the last ones have faded
     EXPECT_EQ(ship(1)->frame, 0);
     EXPECT_EQ(ship(2)->frame, 0);
+    // Red's key, held through the win, was let go when the overlay came; a
+    // new press of blue's key no longer counts.
+    EXPECT_EQ(ship(1)->avanzando, 0);
     release(1);
+    const int thrusts = sim->sounds_named("snd_vuela2j8");
+    press(2);
+    frames(2);
+    EXPECT_EQ(ship(2)->avanzando, 0);
+    EXPECT_EQ(sim->sounds_named("snd_vuela2j8"), thrusts);
+    release(2);
 }
 
 }  // namespace
