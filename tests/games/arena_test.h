@@ -20,8 +20,9 @@ protected:
     std::unique_ptr<Sim> sim;
 
     // `fps` as when the arena is reached through the next button from a game
-    // at another rate; seed 0 is the fixture's own.
-    void enter(int fps = 60, uint64_t seed = 0) {
+    // at another rate (0 keeps the rate the arena set on entry); seed 0 is the
+    // fixture's own.
+    void enter(int fps = 0, uint64_t seed = 0) {
         sim = std::make_unique<Sim>(seed ? seed : seed_);
         sim->rt.on_frame_start = [this, events = sim->rt.on_frame_start](zr::Runtime& r) {
             events(r);
@@ -30,7 +31,7 @@ protected:
         sim->boot(room_);
         for (int i = 0; i < 10 && zr::room() != room_; ++i) frame();
         ASSERT_EQ(zr::room(), room_);
-        sim->rt.set_fps(fps);
+        if (fps) sim->rt.set_fps(fps);
         sim->rt.global("sonido") = 1;
     }
     // Straight into the arena with no controller: no score display and no
@@ -57,7 +58,7 @@ protected:
     virtual void on_frame(zr::Runtime&) {}
 
     // The older names, while every game's tests move over.
-    void entrar(int fps = 60, uint64_t seed = 0) { enter(fps, seed); }
+    void entrar(int fps = 0, uint64_t seed = 0) { enter(fps, seed); }
     void pulsar(int side) { press(side); }
     void soltar(int side) { release(side); }
 

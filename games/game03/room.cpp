@@ -7,8 +7,8 @@
 ZR_ROOM(room_juego3) {
     using namespace game03;
     r.background_sprite = "spr_fondoj3";
-    r.physics.pixels_per_metre = kPixelsPorMetro;
-    r.physics.gravity_y = kGravedad;
+    r.physics.pixels_per_metre = kPixelsPerMetre;
+    r.physics.gravity_y = kGravity;
 
     r.place("obj_sueloj3", 640, 590);
     r.place("obj_trianguloj3", 640, 460);
