@@ -8,8 +8,10 @@ namespace {
 
 using namespace kit::debris;
 
-void define_bullet(zr::TypeInfo& t, const char* sprite) {
-    t.sprite = sprite;
+constexpr kit::BySide<const char*> kSprite{"spr_proyectil1j6", "spr_proyectil2j6"};
+
+void define_bullet(zr::TypeInfo& t, int side) {
+    t.sprite = kSprite[side];
     t.depth = -20;
     t.mask = zr::Shape::circle(0, 0, kBulletRadius);
     t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
@@ -29,12 +31,12 @@ void define_bullet(zr::TypeInfo& t, const char* sprite) {
 }  // namespace
 
 ZR_DEFINE(obj_proyectil1j6) {
-    define_bullet(t, "spr_proyectil1j6");
+    define_bullet(t, 1);
     t.touch(&obj_proyectil1j6::touch_rival_bullet);
 }
 
 ZR_DEFINE(obj_proyectil2j6) {
-    define_bullet(t, "spr_proyectil2j6");
+    define_bullet(t, 2);
     t.touch(&obj_proyectil2j6::touch_rival_bullet);
 }
 

@@ -5,8 +5,10 @@ namespace game08 {
 
 namespace {
 
-void define_bullet(zr::TypeInfo& t, const char* sprite) {
-    t.sprite = sprite;
+constexpr kit::BySide<const char*> kSprite{"spr_proyectilj8", "spr_proyectil2j8"};
+
+void define_bullet(zr::TypeInfo& t, int side) {
+    t.sprite = kSprite[side];
     t.depth = -10;
     t.mask = zr::Shape::circle(0, 0, kBulletRadius);
     const double r_m = kBulletRadius / kPixelsPerMetre;
@@ -22,12 +24,12 @@ void define_bullet(zr::TypeInfo& t, const char* sprite) {
 }  // namespace
 
 ZR_DEFINE(obj_proyectilj8) {
-    define_bullet(t, "spr_proyectilj8");
+    define_bullet(t, 1);
     t.touch(&obj_proyectilj8::touch_blue);
 }
 
 ZR_DEFINE(obj_proyectil2j8) {
-    define_bullet(t, "spr_proyectil2j8");
+    define_bullet(t, 2);
     t.touch(&obj_proyectil2j8::touch_red);
 }
 
