@@ -65,9 +65,19 @@ TEST(ShellFlows, AWonMatchInAGameRoomRaisesTheTotalOnce) {
 TEST(ShellFlows, BackKeyInTheMenuSavesAndSendsTheAppAway) {
     zt::TempDir dir;
     zt::write_file(dir.file("politica.ini"), "[politica]\naceptada = 1\n");
-    const std::string json = run(dir, "", "10 set sonido 0\n12 press back\n13 release back\n", 20);
-    EXPECT_TRUE(has(json, "\"call\":\"to_background\"")) << json;
+    // Well inside the menu: the sound switch goes off, then the back key.
+    const std::string json = run(dir, "", "30 set sonido 0\n32 press back\n33 release back\n", 40);
+    EXPECT_TRUE(has(json, "\"room\":\"room0_ozz\"")) << json;
+    EXPECT_EQ(occurrences(json, "\"call\":\"to_background\""), 1) << json;
+    EXPECT_TRUE(has(json, "\"frame\":32,\"call\":\"to_background\"")) << json;
     EXPECT_TRUE(has(zt::read_file(dir.file("configzorb.ini")), "sonido = 0"));
+
+    // The same run without the back key: nothing else saved the switch.
+    zt::TempDir control;
+    zt::write_file(control.file("politica.ini"), "[politica]\naceptada = 1\n");
+    const std::string quiet = run(control, "", "30 set sonido 0\n", 40);
+    EXPECT_FALSE(has(quiet, "\"call\":\"to_background\""));
+    EXPECT_TRUE(has(zt::read_file(control.file("configzorb.ini")), "sonido = 1"));
 }
 
 TEST(ShellFlows, ClosingTheGameSavesTheSettings) {
