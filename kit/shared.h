@@ -16,10 +16,7 @@ inline void sfx(const std::string& name) {
     if (sound_on()) zr::play_sound(name);
 }
 
+// The result overlay exists: the match is over (kit/match.h).
 bool match_over();
-// The older name of match_over(), while games move over to it.
-inline bool win_shown() {
-    return match_over();
-}
 
 }  // namespace kit
