@@ -57,11 +57,6 @@ protected:
     // that plays like a person presses and lets go from here).
     virtual void on_frame(zr::Runtime&) {}
 
-    // The older names, while every game's tests move over.
-    void entrar(int fps = 0, uint64_t seed = 0) { enter(fps, seed); }
-    void pulsar(int side) { press(side); }
-    void soltar(int side) { release(side); }
-
 private:
     std::string game_number() const {
         const size_t i = room_.find_first_of("0123456789");
@@ -71,7 +66,5 @@ private:
     std::string room_;
     uint64_t seed_;
 };
-
-inline constexpr const int (&kTecla)[3] = kSideKey;
 
 }  // namespace zt
