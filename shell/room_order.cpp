@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/table.h"
-#include "runtime/room.h"
+#include "runtime/api.h"
 
 namespace {
 
