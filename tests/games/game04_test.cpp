@@ -141,10 +141,10 @@ TEST_F(Creatures, NewFoodLiesInTheMiddleWindowClearOfBothCreatures) {
         obj_comidaj4* f = zr::first<obj_comidaj4>();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(sim->count("obj_comidaj4"), 1);
-        EXPECT_GE(f->x, game04::kFoodX0);
-        EXPECT_LE(f->x, game04::kFoodX1);
-        EXPECT_GE(f->y, game04::kFoodY0);
-        EXPECT_LE(f->y, game04::kFoodY1);
+        EXPECT_GE(f->x, 396);
+        EXPECT_LE(f->x, 908);
+        EXPECT_GE(f->y, 180);
+        EXPECT_LE(f->y, 380);
         for (obj_padrecolisionador* c : zr::all<obj_padrecolisionador>())
             EXPECT_GE(zr::point_distance(c->x, c->y, f->x, f->y),
                       game04::kRadius[c->stage()] + game04::kFoodProbe - 1);
