@@ -13,34 +13,32 @@ namespace game03 {
 inline constexpr kit::Scores kScores{3};
 
 // ---- tuning ------------------------------------------------------------------
-// 50 px per metre; gravity 50 m/s^2 (y down) for a quick, snappy hop at 30 fps.
+// Physics: 50 px per metre; gravity 50 m/s^2 (y down) for a quick, snappy hop
+// at 30 fps. Jumper: 56 x 126 px of body (2.82 m^2), about 9.3 kg, so the 150
+// impulse lifts him about 115 px and keeps him off the ground for about 19
+// frames; a log rolling in is cleared by a jump 3 to 9 frames before it would
+// strike. Logs: 30 px radius, grippy so they roll instead of sliding, a little
+// bounce on the wedge; the drag takes the speed of the drop from the top edge
+// down to about 16 px per frame where they reach a jumper, some 14 frames
+// after landing on the wedge (35 after leaving the top edge), and still lets
+// them roll off past the screen edge. Ground, logs and jumpers always collide.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 50;
 
-// Jumper: 56 x 126 px of body (2.82 m^2): about 9.3 kg, so the 150 impulse
-// lifts him about 115 px and keeps him off the ground for about 19 frames. A
-// log rolling in is cleared by a jump 3 to 9 frames before it would strike.
 constexpr double kJumperDensity = 3.3;
 constexpr double kJumperFriction = 0.3;
 constexpr double kJumperRestitution = 0.0;
 constexpr double kJumpImpulse = 150;
 
-// Logs: 30 px radius, grippy so they roll instead of sliding, a little bounce
-// on the wedge. The drag takes the speed of the drop from the top edge down
-// to about 16 px per frame where they reach a jumper, some 14 frames after
-// landing on the wedge (35 after leaving the top edge), and still lets them
-// roll off past the screen edge.
 constexpr double kLogDensity = 1.0;
 constexpr double kLogFriction = 0.9;
 constexpr double kLogRestitution = 0.15;
 constexpr double kLogLinearDamping = 0.9;
-constexpr double kLogAngularDamping = 0.6;  // angular damping
+constexpr double kLogAngularDamping = 0.6;
 
-// Ground and wedge.
 constexpr double kGroundFriction = 0.9;
 constexpr double kWedgeFriction = 0.4;
-
-constexpr int kGroundGroup = 1;  // ground, logs and jumpers always collide
+constexpr int kGroundGroup = 1;
 
 // Rules (px, frames).
 constexpr double kStandingGap = 2;      // gap to the ground that still counts as standing

@@ -22,14 +22,17 @@ constexpr double kStep = 6;       // pixels per frame while running
 constexpr int kGrowlPause = 240;  // frames before a creature may growl again
 
 // Physics: top-down, no gravity, 50 px per metre. The world only keeps bodies
-// apart: a runner shoves whatever it runs into by position correction.
+// apart: a runner shoves whatever it runs into by position correction. Every
+// stage weighs the same, so growing buys reach, not shoving power: the side
+// that trails can still push the leader off the food. Round bodies without
+// friction (a push never sets one turning), no bounce (bodies separate and
+// stop), and a linear damping that only takes out stray velocity, since all
+// motion is direct.
 constexpr double kPixelsPerMetre = 50;
-// Every stage weighs the same, so growing buys reach, not shoving power: the
-// side that trails can still push the leader off the food.
 constexpr double kCreatureMass = 1.2;  // kg
-constexpr double kFriction = 0;     // round bodies without friction: a push never sets one turning
-constexpr double kRestitution = 0;  // no bounce: bodies separate and stop
-constexpr double kLinearDamping = 2;  // linear damping, 1/s (only stray velocity, motion is direct)
+constexpr double kFriction = 0;
+constexpr double kRestitution = 0;
+constexpr double kLinearDamping = 2;  // 1/s
 
 constexpr int kStageCount = 6;
 // Body radius per stage, pixels (the art is drawn around these circles).
