@@ -13,29 +13,29 @@ namespace game02 {
 inline constexpr kit::Scores kScores{2};
 
 // ---- tuning ------------------------------------------------------------------
-// 50 px per metre, gravity 28 m/s^2 (y down): a throw at power 80 comes down
-// about 620 px away (the other warrior) after about 1 s, full power carries
-// to the far wall, and a jump rises about 105 px and lasts about 0.75 s, the
-// same in seconds at 30, 40 and 60 fps. The impulses and torques of the rules
-// (0.02 x power for a throw, 0.6 for a jump, 3 for the spin) are fixed; the
-// masses below are chosen for them.
+// Physics: 50 px per metre, gravity 28 m/s^2 (y down): a throw at power 80
+// comes down about 620 px away (the other warrior) after about 1 s, full power
+// carries to the far wall, and a jump rises about 105 px and lasts about
+// 0.75 s, the same in seconds at 30, 40 and 60 fps. The impulses and torques of
+// the rules (0.02 x power for a throw, 0.6 for a jump, 3 for the spin) are
+// fixed; the masses are chosen for them: a warrior's 70 x 110 px body
+// (3.08 m^2) weighs about 0.054 kg, an axe (its outline about 1100 px^2) about
+// 0.085 kg with a small moment of inertia, so the torque of 3 spins it two or
+// three times a second. Platforms and obstacles are kinematic: they move only
+// as their rules say.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 28;
 
-// Warrior: body 70 x 110 px (3.08 m^2) -> about 0.054 kg.
 constexpr double kWarriorDensity = 0.0175;
 constexpr double kWarriorFriction = 0.6;
 constexpr double kWarriorRestitution = 0.0;
 
-// Axe: about 0.085 kg (its outline is about 1100 px^2) with a small moment of
-// inertia, so the torque of 3 spins it two or three times a second.
 constexpr double kAxeDensity = 0.19;
 constexpr double kAxeFriction = 0.3;
 constexpr double kAxeRestitution = 0.45;
 constexpr double kAxeLinearDamping = 0.05;
-constexpr double kAxeAngularDamping = 0.1;  // angular damping
+constexpr double kAxeAngularDamping = 0.1;
 
-// Platforms and obstacles are kinematic: they move only as their rules say.
 constexpr double kPlatformFriction = 0.8;
 constexpr double kRockRestitution = 0.3;
 constexpr double kWallRestitution = 0.3;
