@@ -1,6 +1,6 @@
 #include "kit/confetti.h"
 
-#include "runtime/particles.h"
+#include "runtime/api.h"
 
 namespace {
 

@@ -11,11 +11,11 @@ ZR_DEFINE(obj_sombraboton) {
 }
 
 void obj_sombraboton::on_draw() {
-    if (!(capa_gui && !kit::win_shown())) draw_self();
+    if (!(capa_gui && !kit::match_over())) draw_self();
 }
 
 void obj_sombraboton::on_draw_gui() {
-    if (capa_gui && !kit::win_shown()) draw_self();
+    if (capa_gui && !kit::match_over()) draw_self();
 }
 
 // ---- the common part ---------------------------------------------------------------------
@@ -75,7 +75,7 @@ void obj_boton_base::on_step() {
         if (x > xini) x -= kit::kButtonTravel;
     }
     // Repeated every frame while the overlay exists; a removed region is gone.
-    if (!keep_region && kit::win_shown()) zr::remove_key_region(*handle_);
+    if (!keep_region && kit::match_over()) zr::remove_key_region(*handle_);
     on_button_step();
 }
 
@@ -90,7 +90,7 @@ void obj_boton_base::on_destroy() {
 }
 
 bool obj_boton_base::drawn_in_gui() const {
-    return gui_until_win && !kit::win_shown();
+    return gui_until_win && !kit::match_over();
 }
 
 void obj_boton_base::on_draw() {

@@ -21,7 +21,7 @@ constexpr double kDepthBehind = 60;  // behind the play
 constexpr double kDepthSparkle = -30;
 
 void make_debris_body(zr::Entity& e, double mass_at_50) {
-    const double ppm = zr::rt().physics().ppm();
+    const double ppm = zr::pixels_per_metre();
     const double r_m = kDebrisRadius / ppm;
     const double mass = mass_at_50 * ppm / 50.0;
     zr::BodyDef def;

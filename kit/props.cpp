@@ -58,10 +58,10 @@ ZR_DEFINE(obj_solido) {
 // ---- camera bar ----------------------------------------------------------------------
 
 void obj_barra_ozzviews::on_draw() {
-    if (kit::win_shown()) draw_self();
+    if (kit::match_over()) draw_self();
 }
 void obj_barra_ozzviews::on_draw_gui() {
-    if (!kit::win_shown()) draw_self();
+    if (!kit::match_over()) draw_self();
 }
 ZR_DEFINE(obj_barra_ozzviews) {
     t.sprite = "spr_barra_ozzviews";
@@ -70,7 +70,7 @@ ZR_DEFINE(obj_barra_ozzviews) {
 // ---- rain clouds ---------------------------------------------------------------------
 
 void obj_control_nube::on_draw() {
-    if (!kit::win_shown()) frame += 1;
+    if (!kit::match_over()) frame += 1;
     const double cy = kit::kNubeAmplitude * std::sin(frame / kit::kNubeSlowness);
     for (int i = 0; i < 3; ++i)
         zr::draw_sprite("spr_cloud_lluvia", kit::kNubePicture[i], kit::kNubeX[i], cy);

@@ -1,4 +1,5 @@
-// Small helpers every game uses: the sound switch and the win overlay test.
+// Small helpers every game uses: the sound switch (the match helpers are in
+// kit/match.h).
 #pragma once
 
 #include <string>
@@ -15,11 +16,7 @@ inline void sfx(const std::string& name) {
     if (sound_on()) zr::play_sound(name);
 }
 
-// True while the result overlay `obj_win` exists: the match is over.
-inline bool win_shown() {
-    static zr::TypeInfo* win = nullptr;
-    if (!win) win = zr::TypeRegistry::get().find("obj_win");
-    return win && zr::rt().first_of(*win) != nullptr;
-}
+// The result overlay exists: the match is over (kit/match.h).
+bool match_over();
 
 }  // namespace kit

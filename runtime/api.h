@@ -1,8 +1,19 @@
 // What game code sees of the runtime: entities and queries, rooms, globals,
-// random draws, keys and pointer, sound, physics joints, drawing, platform.
+// random draws, keys and pointer, sound, physics joints, drawing, platform,
+// INI storage.
+// Games, the kit, the screens and the shell call only what this header (and
+// the headers it includes) declares; none of them reaches zr::rt().
+//
+//   zr::frame_number()                    frames run since start-up
+//   zr::spawn(type_info, x, y)            spawn by type (a table of types)
+//   zr::replace_at(e, x, y)               wrap-around by replacement
+//   zr::pixels_per_metre()                the room's physics scale
+//   zr::free_spot(shape, box, tries)      a point where a shape overlaps
+//                                         no solid entity, or nothing
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +26,7 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/sprites.h"
+#include "runtime/storage.h"
 #include "runtime/value.h"
 
 namespace zr {
@@ -24,7 +36,31 @@ template <class T>
 T* spawn(double x, double y) {
     return static_cast<T*>(rt().spawn(T::type_info(), x, y));
 }
-inline Entity* spawn(const std::string& type, double x, double y) { return rt().spawn(type, x, y); }
+inline Entity* spawn(const std::string& type, double x, double y) {
+    return rt().spawn(type, x, y);
+}
+// Spawn by type, for tables of types (a side's stage, a card): nullptr when
+// the new entity destroyed itself on creation.
+inline Entity* spawn(TypeInfo& type, double x, double y) {
+    return rt().spawn(type, x, y);
+}
+// The first existing entity of the type or a specialisation of it, or nullptr.
+inline Entity* first_of(const TypeInfo& type) {
+    return rt().first_of(type);
+}
+// A type by name (nullptr when no such type is registered).
+inline TypeInfo* find_type(const std::string& name) {
+    return TypeRegistry::get().find(name);
+}
+// Every live entity, in the order they run.
+inline const std::vector<Entity*>& entities() {
+    return rt().entities();
+}
+// Wrap-around: a new entity of e's type at (nx, ny) takes over e's body
+// angle, velocity and named state (take_over); e is destroyed.
+inline Entity* replace_at(Entity& e, double nx, double ny) {
+    return rt().replace_at(e, nx, ny);
+}
 template <class T>
 bool exists() {
     return rt().first_of(T::type_info()) != nullptr;
@@ -52,7 +88,9 @@ template <class T>
 void destroy_all() {
     for (Entity* e : rt().all_of(T::type_info())) e->destroy();
 }
-inline Entity* find(int id) { return rt().find(id); }
+inline Entity* find(int id) {
+    return rt().find(id);
+}
 
 // An entity remembered by id: resolves to nullptr once it is gone.
 template <class T>
@@ -91,64 +129,139 @@ T* place_meeting(const Entity& e, double x, double y) {
 }
 bool point_in(const Entity& e, double px, double py);
 Vec2 random_point_in_box(const Entity& e);
+// A free spot for `shape` (local pixels, unscaled, unrotated): up to `tries`
+// uniform draws inside `box`, x before y on each try; the first point where
+// the shape placed there overlaps no solid entity, or nothing after `tries`.
+std::optional<Vec2> free_spot(const Shape& shape, const Box& box, int tries);
 
 constexpr double kPi = 3.14159265358979323846;
-inline double dcos(double deg) { return std::cos(deg * kPi / 180.0); }
-inline double dsin(double deg) { return std::sin(deg * kPi / 180.0); }
+inline double dcos(double deg) {
+    return std::cos(deg * kPi / 180.0);
+}
+inline double dsin(double deg) {
+    return std::sin(deg * kPi / 180.0);
+}
 // Offset of len pixels in direction deg (counterclockwise, y down).
-inline double lengthdir_x(double len, double deg) { return len * dcos(deg); }
-inline double lengthdir_y(double len, double deg) { return -len * dsin(deg); }
+inline double lengthdir_x(double len, double deg) {
+    return len * dcos(deg);
+}
+inline double lengthdir_y(double len, double deg) {
+    return -len * dsin(deg);
+}
 double point_direction(double x1, double y1, double x2, double y2);
 double point_distance(double x1, double y1, double x2, double y2);
 double angle_difference(double a, double b);  // a - b in -180..180
 
 // ---- rooms ---------------------------------------------------------------------
-inline void room_goto(const std::string& name) { rt().room_goto(name); }
-inline void room_goto_next() { rt().room_goto_next(); }
-inline void room_restart() { rt().room_restart(); }
-inline void game_restart() { rt().game_restart(); }
-inline const std::string& room() { return rt().room(); }
-inline int fps() { return rt().fps(); }
-inline void set_fps(int f) { rt().set_fps(f); }
+inline void room_goto(const std::string& name) {
+    rt().room_goto(name);
+}
+inline void room_goto_next() {
+    rt().room_goto_next();
+}
+inline void room_restart() {
+    rt().room_restart();
+}
+inline void game_restart() {
+    rt().game_restart();
+}
+inline const std::string& room() {
+    return rt().room();
+}
+inline int fps() {
+    return rt().fps();
+}
+inline void set_fps(int f) {
+    rt().set_fps(f);
+}
+// The frame being run, counted from 0 at start-up, for drawings that wobble
+// or pulse with time and for "once per frame" guards.
+inline long frame_number() {
+    return rt().frame();
+}
+// The room a run was asked to start in (--room), or "".
+inline const std::string& boot_room() {
+    return rt().boot_room;
+}
 
 // ---- globals ---------------------------------------------------------------------
-inline Value& global(const std::string& name) { return rt().global(name); }
+inline Value& global(const std::string& name) {
+    return rt().global(name);
+}
 
 // ---- random ------------------------------------------------------------------------
-inline double random_range(double a, double b) { return rt().random_range(a, b); }
-inline double random(double n) { return rt().random(n); }
-inline int irandom_range(int a, int b) { return rt().irandom_range(a, b); }
-inline int irandom(int n) { return rt().irandom_range(0, n); }
+inline double random_range(double a, double b) {
+    return rt().random_range(a, b);
+}
+inline double random(double n) {
+    return rt().random(n);
+}
+inline int irandom_range(int a, int b) {
+    return rt().irandom_range(a, b);
+}
+inline int irandom(int n) {
+    return rt().irandom_range(0, n);
+}
 template <class T>
 T choose(std::initializer_list<T> items) {
     return rt().choose(items);
 }
 
 // ---- keys and pointer ---------------------------------------------------------------
-inline bool key_held(int k) { return rt().key_held(k); }
-inline bool key_pressed(int k) { return rt().key_pressed(k); }
-inline bool key_released(int k) { return rt().key_released(k); }
-inline void key_force_release(int k) { rt().key_force_release(k); }
+inline bool key_held(int k) {
+    return rt().key_held(k);
+}
+inline bool key_pressed(int k) {
+    return rt().key_pressed(k);
+}
+inline bool key_released(int k) {
+    return rt().key_released(k);
+}
+inline void key_force_release(int k) {
+    rt().key_force_release(k);
+}
 inline int add_key_region(double x, double y, double w, double h, int key) {
     return rt().add_key_region(x, y, w, h, key);
 }
-inline void remove_key_region(int handle) { rt().remove_key_region(handle); }
-inline double pointer_x() { return rt().pointer_x(); }
-inline double pointer_y() { return rt().pointer_y(); }
-inline bool pointer_held() { return rt().pointer_held(); }
+inline void remove_key_region(int handle) {
+    rt().remove_key_region(handle);
+}
+inline double pointer_x() {
+    return rt().pointer_x();
+}
+inline double pointer_y() {
+    return rt().pointer_y();
+}
+inline bool pointer_held() {
+    return rt().pointer_held();
+}
 
 // ---- sound -----------------------------------------------------------------------
 inline void play_sound(const std::string& name, bool loop = false, double gain = 1.0) {
     rt().play_sound(name, loop, gain);
 }
-inline void stop_sound(const std::string& name) { rt().stop_sound(name); }
-inline bool sound_playing(const std::string& name) { return rt().sound_playing(name); }
+inline void stop_sound(const std::string& name) {
+    rt().stop_sound(name);
+}
+inline bool sound_playing(const std::string& name) {
+    return rt().sound_playing(name);
+}
 
 // ---- physics world ---------------------------------------------------------------
-inline void physics_pause(bool p) { rt().physics_pause(p); }
-inline bool physics_paused() { return rt().physics_paused(); }
+inline void physics_pause(bool p) {
+    rt().physics_pause(p);
+}
+inline bool physics_paused() {
+    return rt().physics_paused();
+}
+// The room's physics scale: pixels per metre.
+inline double pixels_per_metre() {
+    return rt().physics().ppm();
+}
 
 // ---- camera ------------------------------------------------------------------------
-inline Camera& camera() { return rt().camera(); }
+inline Camera& camera() {
+    return rt().camera();
+}
 
 }  // namespace zr

@@ -13,6 +13,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/frontend_sdl.h"
+#include "runtime/input_map.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/runtime.h"
 #include "runtime/version.h"
@@ -123,7 +124,8 @@ int parse_options(int argc, char** argv, Options& o) {
     app.add_option("--data-dir", o.data_dir, "folder of the settings and privacy files");
     auto* seed_opt = app.add_option("--seed", seed, "seed of the random generator");
     app.add_option("--lang", o.lang, "device language code (default: from the system)");
-    app.add_option("--room", o.room, "enter this room instead of the menu (skips the privacy gate)");
+    app.add_option("--room", o.room,
+                   "enter this room instead of the menu (skips the privacy gate)");
     auto* frames_opt =
         app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
     app.add_option("--input", o.input, "input script: FRAME EVENT ARGS per line")
@@ -212,7 +214,8 @@ bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::s
             return false;
         };
         ScriptEvent ev{};
-        if (!to_long(w[0], ev.frame) || ev.frame < 0) return fail("bad frame number '" + w[0] + "'");
+        if (!to_long(w[0], ev.frame) || ev.frame < 0)
+            return fail("bad frame number '" + w[0] + "'");
         if (w.size() < 2) return fail("missing event");
         const std::string cmd = lower(w[1]);
         auto need = [&](size_t n) { return w.size() == n + 2; };
@@ -324,20 +327,41 @@ void Autoplay::feed(Runtime& rt) {
 
 // ---- the run --------------------------------------------------------------------------
 
-void set_frontend_factory(FrontendFactory f) { g_frontend_factory = f; }
+void set_frontend_factory(FrontendFactory f) {
+    g_frontend_factory = f;
+}
 
 std::unique_ptr<Frontend> make_frontend(const Options& o, Runtime& rt, std::string& err) {
     return g_frontend_factory ? g_frontend_factory(o, rt, err) : nullptr;
 }
 
-static void apply_event(Runtime& rt, const ScriptEvent& ev) {
+void press_like_keyboard(Runtime& rt, int key, bool down) {
     constexpr int kScriptSource = 2;
+    InputAction a{InputAction::Key};
+    a.key = key;
+    a.down = down;
+    a.source = InputMapper::keyboard_source(key);
+    if (a.source == 0) a.source = kScriptSource;
+    InputMapper::apply(rt, a);
+}
+
+static void apply_event(Runtime& rt, const ScriptEvent& ev) {
     switch (ev.kind) {
-        case ScriptEvent::Press: rt.key_source(kScriptSource, ev.key, true); break;
-        case ScriptEvent::Release: rt.key_source(kScriptSource, ev.key, false); break;
-        case ScriptEvent::TouchDown: rt.finger_down(ev.id, ev.x, ev.y); break;
-        case ScriptEvent::TouchMove: rt.finger_move(ev.id, ev.x, ev.y); break;
-        case ScriptEvent::TouchUp: rt.finger_up(ev.id); break;
+        case ScriptEvent::Press:
+            press_like_keyboard(rt, ev.key, true);
+            break;
+        case ScriptEvent::Release:
+            press_like_keyboard(rt, ev.key, false);
+            break;
+        case ScriptEvent::TouchDown:
+            rt.finger_down(ev.id, ev.x, ev.y);
+            break;
+        case ScriptEvent::TouchMove:
+            rt.finger_move(ev.id, ev.x, ev.y);
+            break;
+        case ScriptEvent::TouchUp:
+            rt.finger_up(ev.id);
+            break;
         case ScriptEvent::Set: {
             double d;
             if (to_double(ev.value, d))
@@ -346,8 +370,12 @@ static void apply_event(Runtime& rt, const ScriptEvent& ev) {
                 rt.global(ev.name) = ev.value;
             break;
         }
-        case ScriptEvent::Goto: rt.room_goto(ev.name); break;
-        case ScriptEvent::Quit: rt.end_game(); break;
+        case ScriptEvent::Goto:
+            rt.room_goto(ev.name);
+            break;
+        case ScriptEvent::Quit:
+            rt.end_game();
+            break;
     }
 }
 

@@ -49,6 +49,12 @@ bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::s
 // Key names of the script: F1, F2, back, enter, space, a letter, or a code.
 std::optional<int> parse_key(const std::string& name);
 
+// A key pressed or let go as the keyboard does it: through the keyboard key
+// that gives it (so F1 and F2 count only while a hold button's key region
+// exists, as for a real player); a code no keyboard key gives is pressed
+// as is.
+void press_like_keyboard(Runtime& rt, int key, bool down);
+
 // The state as one line of JSON.
 std::string dump_json(Runtime& rt);
 
@@ -84,10 +90,10 @@ private:
 class Frontend {
 public:
     virtual ~Frontend() = default;
-    virtual void poll(Runtime& rt) = 0;    // device events into the runtime
-    virtual void present(Runtime& rt) = 0; // after the frame's drawing
+    virtual void poll(Runtime& rt) = 0;     // device events into the runtime
+    virtual void present(Runtime& rt) = 0;  // after the frame's drawing
     virtual bool screenshot(const std::string& path) = 0;
-    virtual void pace(int fps) = 0;        // wait for the next frame
+    virtual void pace(int fps) = 0;  // wait for the next frame
 };
 
 // Makes the frontend for the options (window or headless); nullptr when no

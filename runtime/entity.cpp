@@ -209,6 +209,22 @@ Vec2 random_point_in_box(const Entity& e) {
     return {rt().random_range(b.left, b.right), rt().random_range(b.top, b.bottom)};
 }
 
+std::optional<Vec2> free_spot(const Shape& shape, const Box& box, int tries) {
+    for (int i = 0; i < tries; ++i) {
+        const double x = rt().random_range(box.left, box.right);
+        const double y = rt().random_range(box.top, box.bottom);
+        const WorldShape s = place_shape(shape, x, y, 1, 1, 0);
+        bool free = true;
+        for (const Entity* o : rt().entities())
+            if (o->alive() && o->solid && s.overlaps(o->shape())) {
+                free = false;
+                break;
+            }
+        if (free) return Vec2{x, y};
+    }
+    return std::nullopt;
+}
+
 double point_direction(double x1, double y1, double x2, double y2) {
     double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / M_PI;
     return d < 0 ? d + 360 : d;

@@ -214,6 +214,16 @@ void InputMapper::release_all(std::vector<InputAction>& out) {
     }
 }
 
+int InputMapper::keyboard_source(int key) {
+    // The key named after it first: F1 rather than Left Shift or A.
+    for (SDL_Scancode sc : {SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_ESCAPE,
+                            SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE})
+        if (keyboard_key(sc) == key) return kKeyboardSource + sc;
+    for (int sc = SDL_SCANCODE_UNKNOWN + 1; sc < SDL_NUM_SCANCODES; ++sc)
+        if (keyboard_key(static_cast<SDL_Scancode>(sc)) == key) return kKeyboardSource + sc;
+    return 0;
+}
+
 void InputMapper::apply(Runtime& rt, const InputAction& a) {
     switch (a.kind) {
         case InputAction::FingerDown:

@@ -63,6 +63,10 @@ public:
 
     static void apply(Runtime& rt, const InputAction& a);
 
+    // The key source of the first keyboard key that gives `key` (F1 -> the F1
+    // key, back -> Escape, ...), or 0 when no key of the keyboard gives it.
+    static int keyboard_source(int key);
+
 private:
     void key(int source, int key, bool down, std::vector<InputAction>& out);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/shape.h"
+
 namespace zr {
 
 struct Placement {
@@ -14,6 +16,9 @@ struct Placement {
     double x = 0, y = 0;
     std::optional<double> xscale, yscale, angle, alpha, frame, depth;
     std::map<std::string, double> vars;  // set after the type's defaults, before on_create
+    // Scaled and moved on creation so that the type's collision shape covers
+    // this box exactly (see RoomDef::place_box).
+    std::optional<Box> fit;
 
     Placement& scale(double xs, double ys) {
         xscale = xs;
@@ -67,6 +72,15 @@ struct RoomDef {
     Placement& place(const std::string& type, double x, double y) {
         layout.push_back(Placement{type, x, y, {}, {}, {}, {}, {}, {}, {}});
         return layout.back();
+    }
+    // An entity whose collision shape, scaled, fills the box from (x0, y0) to
+    // (x1, y1): walls of any size from one type, whatever its shape's size
+    // and origin. The scale is worked out when the room is entered, from the
+    // shape the type has then.
+    Placement& place_box(const std::string& type, double x0, double y0, double x1, double y1) {
+        Placement& p = place(type, x0, y0);
+        p.fit = Box{x0, y0, x1, y1};
+        return p;
     }
 };
 

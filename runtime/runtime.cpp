@@ -209,6 +209,17 @@ Entity* Runtime::spawn(TypeInfo& t, double x, double y, const Placement* p) {
     e->visible = t.visible;
     e->anim_speed = t.anim_speed;
     e->sprite_ = t.sprite;
+    if (p && p->fit) {
+        // The shape's unscaled box at the origin, stretched onto the asked box.
+        const WorldShape s = e->shape_at(0, 0);
+        const Box b = s.bbox();
+        if (!s.empty && b.width() > 0 && b.height() > 0) {
+            e->xscale = p->fit->width() / b.width();
+            e->yscale = p->fit->height() / b.height();
+            e->x = e->xstart = e->xprevious = p->fit->left - b.left * e->xscale;
+            e->y = e->ystart = e->yprevious = p->fit->top - b.top * e->yscale;
+        }
+    }
     if (p) {
         if (p->xscale) e->xscale = *p->xscale;
         if (p->yscale) e->yscale = *p->yscale;

@@ -1,14 +1,16 @@
-// The game room table: game number -> its room, or its set of variant rooms
-// of which one is picked at random each time the game is entered. Shared by
-// the roulette and the overlay's next button.
+// The rooms a game opens with, from the games table: its room, or its set of
+// variant rooms of which one is picked at random each time the game is
+// entered. Shared by the roulette and the overlay's next button.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "games/table.h"
+
 namespace screens {
 
-constexpr int kGames = 44;
+constexpr int kGames = games::kGames;
 
 // Game number one step on: 44 wraps to 1.
 int next_game(int game);

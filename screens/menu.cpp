@@ -117,7 +117,7 @@ void obj_play_ozz::on_key_pressed(int key) {
 void obj_play_ozz::on_draw() {
     // A soft halo breathes behind the button until it is pressed.
     if (presionado == 0) {
-        const double t = static_cast<double>(zr::rt().frame());
+        const double t = static_cast<double>(zr::frame_number());
         const double pulse = 0.5 + 0.5 * std::sin(t * 0.08);
         zr::draw_sprite_ext("spr_play_halo", 0, x, y, 1 + 0.08 * pulse, 1 + 0.08 * pulse, 0,
                             0xFFFFFF, 0.35 + 0.45 * pulse);
@@ -165,7 +165,7 @@ void obj_cuadro3::on_create() {
                            {896, obj_cuadro4::type_info()},
                            {1152, obj_cuadro5::type_info()}};
     for (const Side& s : sides) {
-        auto* w = static_cast<SideWindow*>(zr::rt().spawn(s.type, s.x, kSideY));
+        auto* w = static_cast<SideWindow*>(zr::spawn(s.type, s.x, kSideY));
         if (!w) continue;
         w->xscale = w->yscale = kSideScale;
         w->follow();

@@ -104,7 +104,7 @@ ZR_DEFINE(obj_titulo_ozz) {
 }
 
 void obj_titulo_ozz::on_draw() {
-    const double t = static_cast<double>(zr::rt().frame());
+    const double t = static_cast<double>(zr::frame_number());
     const double bob = 4 * std::sin(t * 0.05);
     zr::draw_sprite_ext(sprite(), 0, x, y + bob, xscale, yscale, 1.5 * std::sin(t * 0.031), blend,
                         alpha);

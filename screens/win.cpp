@@ -30,7 +30,7 @@ double whole_frames(double f) {
 }
 
 void freeze_every_animation() {
-    for (zr::Entity* e : zr::rt().entities()) e->anim_speed = 0;
+    for (zr::Entity* e : zr::entities()) e->anim_speed = 0;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "shell/madre.h"
 
-#include <cctype>
 #include <cmath>
 
+#include "games/table.h"
+#include "kit/match.h"
 #include "shell/build_settings.h"
 #include "shell/settings.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr double kDepth = -999;
 constexpr int kStartFps = 60;
-constexpr int kGames = 44;
-constexpr int kWinPoints = 5;
 constexpr double kWinX = 640, kWinY = 360;
 constexpr double kRateX = 640, kRateY = 288;
 constexpr double kScoreRedX = 498, kScoreBlueX = 792, kScoreY = 654;
@@ -20,32 +19,10 @@ constexpr double kScoreRedX = 498, kScoreBlueX = 792, kScoreY = 654;
 constexpr const char* kRainSounds[] = {"snd_aguaj1j12", "snd_aguaj2j12", "snd_truenoj12",
                                        "snd_lluvia"};
 
-struct RoomRate {
-    const char* room;
-    int fps;
-};
-// Every other room keeps the rate in force when it is entered.
-constexpr RoomRate kRoomRates[] = {
-    {"room_prev_pol", 30}, {"room0_ozz", 60},    {"room_juego3", 30},
-    {"room_juego12", 40},  {"room_juego33", 60}, {"room_juego34", 30},
-};
-
-// The rate is in force before the room's entities are created.
-struct RegisterRates {
-    RegisterRates() {
-        for (const RoomRate& r : kRoomRates) zr::RoomRegistry::get().set_entry_fps(r.room, r.fps);
-    }
-} register_rates;
-
-bool win_shown() {
-    zr::TypeInfo* t = zr::TypeRegistry::get().find("obj_win");
-    return t && zr::rt().first_of(*t) != nullptr;
-}
-
 // A counter of the side (1 or 2) is at 5 or more, in any game.
 bool side_has_won(int side) {
-    for (int n = 1; n <= kGames; ++n)
-        if (zr::global(shell::score_name(side, n)).num() >= kWinPoints) return true;
+    for (int n = 1; n <= games::kGames; ++n)
+        if (zr::global(shell::score_name(side, n)).num() >= kit::kWinningScore) return true;
     return false;
 }
 
@@ -54,43 +31,19 @@ bool side_has_won(int side) {
 // ---- rooms --------------------------------------------------------------------------
 
 int shell::game_of_room(const std::string& room) {
-    const std::string prefix = "room_juego";
-    if (room.compare(0, prefix.size(), prefix) != 0) return 0;
-    size_t i = prefix.size();
-    int game = 0, digits = 0;
-    while (i < room.size() && std::isdigit(static_cast<unsigned char>(room[i])) && digits < 3)
-        game = game * 10 + (room[i++] - '0'), ++digits;
-    if (digits == 0 || room[prefix.size()] == '0' || game < 1 || game > kGames) return 0;
-    if (i == room.size()) return game;
-    // A variant room: room_juegoN_V with V from 2 on.
-    if (room[i] != '_' || i + 1 == room.size()) return 0;
-    for (size_t j = i + 1; j < room.size(); ++j)
-        if (!std::isdigit(static_cast<unsigned char>(room[j]))) return 0;
-    return game;
+    return games::game_of_room(room);
 }
 
 shell::ScoreLayer shell::score_layer(const std::string& room) {
-    const int g = game_of_room(room);
-    switch (g) {
-        case 0:
-            return ScoreLayer::None;
-        case 37:
-        case 38:
-        case 42:
-        case 43:
-        case 44:
-            return room == "room_juego" + std::to_string(g) ? ScoreLayer::Gui : ScoreLayer::None;
-        case 40:
-            return ScoreLayer::Gui;
-        default:
-            return ScoreLayer::Room;
-    }
+    const games::Game* g = games::game(games::game_of_room(room));
+    return g ? g->score : ScoreLayer::None;
 }
 
+// The room's own rate, or the one the games table gives the game's first room.
 int shell::room_fps(const std::string& room) {
-    for (const RoomRate& r : kRoomRates)
-        if (room == r.room) return r.fps;
-    return 0;
+    if (const zr::RoomDef* def = zr::RoomRegistry::get().find(room); def && def->fps)
+        return *def->fps;
+    return zr::RoomRegistry::get().entry_fps(room);
 }
 
 bool shell::is_menu_room(const std::string& room) {
@@ -118,7 +71,7 @@ void obj_madre::on_create() {
     zr::global("idioma") = zr::device_language();
 
     // The driver's --room starts a run straight in a room (after this one).
-    const std::string& boot = zr::rt().boot_room;
+    const std::string& boot = zr::boot_room();
     if (!boot.empty() && boot != "room0" && zr::RoomRegistry::get().known(boot))
         zr::room_goto(boot);
     else
@@ -205,7 +158,7 @@ void obj_madre::on_draw() {
 }
 
 void obj_madre::on_draw_gui() {
-    if (shell::score_layer(zr::room()) == shell::ScoreLayer::Gui && !win_shown())
+    if (shell::score_layer(zr::room()) == shell::ScoreLayer::Gui && !kit::match_over())
         draw_score(shell::game_of_room(zr::room()));
 }
 

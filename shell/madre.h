@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "games/table.h"
 #include "runtime/api.h"
 
 struct obj_madre : zr::Entity {
@@ -33,11 +34,13 @@ namespace shell {
 // 0 for any other room.
 int game_of_room(const std::string& room);
 
-// Where a game's score is drawn.
-enum class ScoreLayer { None, Room, Gui };
+// Where a game's score is drawn (the games table's score layer; None
+// outside the games).
+using ScoreLayer = games::ScoreLayer;
 ScoreLayer score_layer(const std::string& room);
 
-// The frame rate a room sets when it is entered, 0 when it keeps the rate.
+// The frame rate a room sets when it is entered (its own, or its game's
+// entry rate from the games table), 0 when it keeps the rate.
 int room_fps(const std::string& room);
 
 bool is_menu_room(const std::string& room);  // room0_ozz or room1_ozz

@@ -2,6 +2,7 @@
 // says so, and the way back to the menu (the back key, or by itself).
 #include <string>
 
+#include "kit/match.h"
 #include "runtime/api.h"
 #include "shell/madre.h"
 
@@ -18,8 +19,7 @@ struct obj_sala_pendiente : zr::Entity {
 
     void on_step() override {
         // A match played here by hand (a test, a script) keeps the room.
-        if (zr::TypeInfo* w = zr::TypeRegistry::get().find("obj_win"))
-            if (zr::rt().first_of(*w)) return;
+        if (kit::match_over()) return;
         if (--espera == 0) zr::room_goto("room0_ozz");
     }
 
@@ -45,7 +45,9 @@ struct obj_sala_pendiente : zr::Entity {
                       640, 420, body);
     }
 };
-ZR_DEFINE(obj_sala_pendiente) { t.depth = 100; }
+ZR_DEFINE(obj_sala_pendiente) {
+    t.depth = 100;
+}
 
 struct UsePlaceholder {
     UsePlaceholder() { zr::RoomRegistry::get().set_placeholder_type("obj_sala_pendiente"); }

@@ -1,6 +1,6 @@
 #include "shell/privacy.h"
 
-#include "runtime/storage.h"
+#include "runtime/api.h"
 #include "shell/build_settings.h"
 #include "shell/settings.h"
 

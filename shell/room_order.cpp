@@ -1,36 +1,33 @@
 // The game's rooms in their order: five non-game rooms, then each game's
-// arenas by game number, variants next to each other.
-#include "runtime/room.h"
-
+// rooms by game number from the games table (an entry room first, the
+// variants next to each other). Every game's entry frame rate is registered
+// with its first room, built or not.
 #include <string>
 #include <vector>
 
-namespace {
+#include "games/table.h"
+#include "runtime/api.h"
 
-int variant_count(int game) {
-    switch (game) {
-        case 13: case 14: case 15: case 25: case 26: case 27: return 6;
-        case 16: return 2;
-        case 34: return 7;
-        case 40: return 3;
-        default: return 1;
-    }
-}
+namespace {
 
 std::vector<std::string> room_order() {
     std::vector<std::string> order = {"room_prev_pol", "room_privacypol", "room0", "room0_ozz",
                                       "room1_ozz"};
-    for (int g = 1; g <= 44; ++g) {
-        if (g == 37) order.push_back("room_vars_manitas");
-        const std::string base = "room_juego" + std::to_string(g);
-        order.push_back(base);
-        for (int v = 2; v <= variant_count(g); ++v) order.push_back(base + "_" + std::to_string(v));
+    for (const games::Game& g : games::table()) {
+        if (g.entry_room) order.push_back(g.entry_room);
+        for (const std::string& room : games::rooms(g)) order.push_back(room);
     }
     return order;
 }
 
 struct SetOrder {
-    SetOrder() { zr::RoomRegistry::get().set_order(room_order()); }
+    SetOrder() {
+        zr::RoomRegistry& rooms = zr::RoomRegistry::get();
+        rooms.set_order(room_order());
+        // The rate is in force before the room's entities are created.
+        for (const games::Game& g : games::table())
+            if (g.entry_fps) rooms.set_entry_fps(games::rooms(g).front(), g.entry_fps);
+    }
 } set_order;
 
 }  // namespace

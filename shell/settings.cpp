@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "games/table.h"
 #include "runtime/api.h"
-#include "runtime/storage.h"
 
 namespace shell {
 
@@ -13,7 +13,6 @@ namespace {
 constexpr double kMaxCount = 999999;
 // The rate prompt sets its counter to -50 to ask again later.
 constexpr double kRateMin = -50, kRateMax = 1000;
-constexpr int kGames = 44;
 }  // namespace
 
 // clang-format off
@@ -25,7 +24,7 @@ const std::array<Setting, 17> kSettings = {{
     {"cartelchocones",   "cartelchocones",   0, 0, kMaxCount, 0},
     {"cartelbotes",      "cartelbotes",      0, 0, kMaxCount, 0},
     {"cartelcaritas",    "cartelcaritas",    0, 0, kMaxCount, 0},
-    {"juego",            "jue",              1, 1, kGames,    1},
+    {"juego",            "jue",              1, 1, games::kGames,    1},
     {"cartelrockets",    "cartelrockets",    0, 0, kMaxCount, 0},
     {"cartelbox",        "cartelbox",        0, 0, kMaxCount, 0},
     {"cartelhombrevela", "cartelhombrevela", 0, 0, kMaxCount, 0},
@@ -83,7 +82,7 @@ std::string score_name(int side, int game) {
 }
 
 void clear_score_table() {
-    for (int n = 1; n <= kGames; ++n) {
+    for (int n = 1; n <= games::kGames; ++n) {
         zr::global(score_name(1, n)) = 0;
         zr::global(score_name(2, n)) = 0;
     }

@@ -62,13 +62,17 @@ public:
         while (rt.frame() < frame) rt.run_frame();
     }
 
-    // Scheduled input at the start of a frame (before begin step).
-    void at(long frame, std::function<void(zr::Runtime&)> f) { events[frame].push_back(std::move(f)); }
+    // Scheduled input at the start of a frame (before begin step). Keys go
+    // the way of a real keyboard key (and of a script's press): F1 and F2
+    // count only while their hold button's key region exists.
+    void at(long frame, std::function<void(zr::Runtime&)> f) {
+        events[frame].push_back(std::move(f));
+    }
     void press(long frame, int key) {
-        at(frame, [key](zr::Runtime& r) { r.key_source(2, key, true); });
+        at(frame, [key](zr::Runtime& r) { zr::press_like_keyboard(r, key, true); });
     }
     void release(long frame, int key) {
-        at(frame, [key](zr::Runtime& r) { r.key_source(2, key, false); });
+        at(frame, [key](zr::Runtime& r) { zr::press_like_keyboard(r, key, false); });
     }
     void hold(long from, long to, int key) {
         press(from, key);

@@ -1,17 +1,9 @@
-#include "games/game01/football.h"
+// The hold buttons of game 1: each hands its footballer the run (game01.h).
+#include "games/game01/game01.h"
 
-void obj_boton1j1::on_hold() {
-    if (auto* j = zr::first<obj_jugadorj1>()) j->avanzando = 1;
-}
-void obj_boton1j1::on_release() {
-    if (auto* j = zr::first<obj_jugadorj1>()) j->avanzando = 0;
-}
+namespace game01 {
+
 ZR_DEFINE(obj_boton1j1) {}
-
-void obj_boton2j1::on_hold() {
-    if (auto* j = zr::first<obj_jugador2j1>()) j->avanzando = 1;
-}
-void obj_boton2j1::on_release() {
-    if (auto* j = zr::first<obj_jugador2j1>()) j->avanzando = 0;
-}
 ZR_DEFINE(obj_boton2j1) {}
+
+}  // namespace game01

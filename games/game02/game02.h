@@ -4,57 +4,59 @@
 // jumps. Play runs on without restarts until a side has 5 points.
 #pragma once
 
-#include "kit/hold_button.h"
-#include "kit/shared.h"
+#include "kit/match.h"
+#include "kit/player_button.h"
 #include "runtime/api.h"
 
 namespace game02 {
 
+inline constexpr kit::Scores kScores{2};
+
 // ---- tuning ------------------------------------------------------------------
-// 50 px per metre, gravity 28 m/s^2 (y down): a throw at power 80 comes down
-// about 620 px away (the other warrior) after about 1 s, full power carries
-// to the far wall, and a jump rises about 105 px and lasts about 0.75 s, the
-// same in seconds at 30, 40 and 60 fps. The impulses and torques of the rules
-// (0.02 x power for a throw, 0.6 for a jump, 3 for the spin) are fixed; the
-// masses below are chosen for them.
-constexpr double kPixelsPorMetro = 50;
-constexpr double kGravedad = 28;
+// Physics: 50 px per metre, gravity 28 m/s^2 (y down): a throw at power 80
+// comes down about 620 px away (the other warrior) after about 1 s, full power
+// carries to the far wall, and a jump rises about 105 px and lasts about
+// 0.75 s, the same in seconds at 30, 40 and 60 fps. The impulses and torques of
+// the rules (0.02 x power for a throw, 0.6 for a jump, 3 for the spin) are
+// fixed; the masses are chosen for them: a warrior's 70 x 110 px body
+// (3.08 m^2) weighs about 0.054 kg, an axe (its outline about 1100 px^2) about
+// 0.085 kg with a small moment of inertia, so the torque of 3 spins it two or
+// three times a second. Platforms and obstacles are kinematic: they move only
+// as their rules say.
+constexpr double kPixelsPerMetre = 50;
+constexpr double kGravity = 28;
 
-// Warrior: body 70 x 110 px (3.08 m^2) -> about 0.054 kg.
-constexpr double kDensidadJugador = 0.0175;
-constexpr double kFriccionJugador = 0.6;
-constexpr double kRestitucionJugador = 0.0;
+constexpr double kWarriorDensity = 0.0175;
+constexpr double kWarriorFriction = 0.6;
+constexpr double kWarriorRestitution = 0.0;
 
-// Axe: about 0.085 kg (its outline is about 1100 px^2) with a small moment of
-// inertia, so the torque of 3 spins it two or three times a second.
-constexpr double kDensidadHacha = 0.19;
-constexpr double kFriccionHacha = 0.3;
-constexpr double kRestitucionHacha = 0.45;
-constexpr double kAmortiguacionHacha = 0.05;
-constexpr double kGiroHacha = 0.1;  // angular damping
+constexpr double kAxeDensity = 0.19;
+constexpr double kAxeFriction = 0.3;
+constexpr double kAxeRestitution = 0.45;
+constexpr double kAxeLinearDamping = 0.05;
+constexpr double kAxeAngularDamping = 0.1;
 
-// Platforms and obstacles are kinematic: they move only as their rules say.
-constexpr double kFriccionPlataforma = 0.8;
-constexpr double kRestitucionRoca = 0.3;
-constexpr double kRestitucionPared = 0.3;
+constexpr double kPlatformFriction = 0.8;
+constexpr double kRockRestitution = 0.3;
+constexpr double kWallRestitution = 0.3;
 
 // Rules (px per frame, frames, px).
-constexpr double kVelPlataforma = 5, kAccPlataforma = 0.5;
-constexpr double kVelRoca = 5, kAccRoca = 0.5;
-constexpr double kAnimPlataformaMin = 0.1, kAnimPlataformaMax = 0.3;
-constexpr double kPasoFuerza = 5, kFuerzaAlta = 95, kFuerzaBaja = 5;
-constexpr double kImpulsoPorFuerza = 0.02;
-constexpr double kTorqueHacha = 3;
-constexpr double kImpulsoSalto = 0.6;
-constexpr int kRecarga = 90;
-constexpr int kDano = 5;
-constexpr double kDistanciaGemela = 50;  // the axe must get this far from its thrower
-constexpr int kGolpesMax = 10;
-constexpr double kEstela = 30;
-constexpr int kParticulasBlanco = 50, kParticulasRotura = 50, kBurbujasHacha = 20;
+constexpr double kPlatformSpeed = 5, kPlatformAccel = 0.5;
+constexpr double kRockSpeed = 5, kRockAccel = 0.5;
+constexpr double kPlatformAnimMin = 0.1, kPlatformAnimMax = 0.3;
+constexpr double kPowerStep = 5, kPowerHigh = 95, kPowerLow = 5;
+constexpr double kImpulsePerPower = 0.02;
+constexpr double kAxeTorque = 3;
+constexpr double kJumpImpulse = 0.6;
+constexpr int kReload = 90;
+constexpr int kHurtFrames = 5;
+constexpr double kTwinDistance = 50;  // the axe must get this far from its thrower
+constexpr int kMaxKnocks = 10;
+constexpr double kTrail = 30;
+constexpr int kHitParticles = 50, kBreakParticles = 50, kLavaBubbles = 20;
 // A warrior still rising from his jump has not landed, though his feet may
 // still touch the platform for the frame of the jump.
-constexpr double kVelAterrizaje = -1;  // px per frame, upwards negative
+constexpr double kLandingSpeed = -1;  // px per frame, upwards negative
 
 // ---- entity types ------------------------------------------------------------
 
@@ -87,8 +89,8 @@ struct obj_plataforma1j2 : zr::Entity {
     int reversa = 0;
     ZR_VARS(reversa)
     void on_step() override;
-    void tocar_izquierda(obj_sensor1j2&) { reversa = 0; }
-    void tocar_derecha(obj_sensor2j2&) { reversa = 1; }
+    void touch_left(obj_sensor1j2&) { reversa = 0; }
+    void touch_right(obj_sensor2j2&) { reversa = 1; }
 };
 
 struct obj_plataforma2j2 : zr::Entity {
@@ -96,27 +98,27 @@ struct obj_plataforma2j2 : zr::Entity {
     int reversa = 0;
     ZR_VARS(reversa)
     void on_step() override;
-    void tocar_derecha(obj_sensor3j2&) { reversa = 0; }
-    void tocar_izquierda(obj_sensor4j2&) { reversa = 1; }
+    void touch_right(obj_sensor3j2&) { reversa = 0; }
+    void touch_left(obj_sensor4j2&) { reversa = 1; }
 };
 
 // The two floating rocks between the platforms; they differ only in where
 // they start and in the knock they make.
-struct RocaJ2 : zr::Entity {
+struct Rock : zr::Entity {
     using Base = zr::Entity;
     int haciaarriba = 1;
     ZR_VARS(haciaarriba)
     void on_step() override;
-    void tocar_arriba(obj_sensor1asteroid&) { haciaarriba = 0; }
-    void tocar_abajo(obj_sensor2asteroid&) { haciaarriba = 1; }
+    void touch_top(obj_sensor1asteroid&) { haciaarriba = 0; }
+    void touch_bottom(obj_sensor2asteroid&) { haciaarriba = 1; }
 };
 
-struct obj_asteroid1j2 : RocaJ2 {
-    ZR_ENTITY(obj_asteroid1j2, RocaJ2)
+struct obj_asteroid1j2 : Rock {
+    ZR_ENTITY(obj_asteroid1j2, Rock)
 };
 
-struct obj_asteroid2j2 : RocaJ2 {
-    ZR_ENTITY(obj_asteroid2j2, RocaJ2)
+struct obj_asteroid2j2 : Rock {
+    ZR_ENTITY(obj_asteroid2j2, Rock)
     obj_asteroid2j2() { haciaarriba = 0; }
 };
 
@@ -138,7 +140,7 @@ struct obj_proyectil1_inv;
 struct obj_proyectil2_inv;
 
 // What the two warriors share; the side-specific parts are the few virtuals.
-struct JugadorJ2 : zr::Entity {
+struct Warrior : zr::Entity {
     using Base = zr::Entity;
     int salto = 0;
     int armado = 1;
@@ -152,69 +154,72 @@ struct JugadorJ2 : zr::Entity {
     void on_animation_end() override;
     void on_draw() override;
 
-    void cargar();     // button held
-    bool lanzar();     // button released; true when an axe was thrown
-    void saltar();     // button pressed
-    void aterrizar();  // touching his own platform
-    void herido();     // the other axe or his own axe's twin
+    void button_held() { charge(); }
+    void button_pressed() { jump(); }
 
-    virtual bool hacha_en_juego() const = 0;
+    void charge();     // button held
+    bool throw_axe();  // button released; true when an axe was thrown
+    void jump();       // button pressed
+    void land();       // touching his own platform
+    void hurt();       // the other axe or his own axe's twin
+
+    virtual bool axe_in_play() const = 0;
 
 protected:
-    virtual const char* sprite_normal() const = 0;
-    virtual const char* sprite_salto() const = 0;
-    virtual const char* sprite_dano() const = 0;
-    virtual const char* sprite_hacha() const = 0;
-    virtual zr::Entity* mi_plataforma() const = 0;
-    virtual zr::Entity* nueva_hacha() = 0;  // spawned where he holds it
-    virtual double direccion_tiro() const = 0;
-    virtual double torque_tiro() const = 0;
+    virtual const char* sprite_standing() const = 0;
+    virtual const char* sprite_jumping() const = 0;
+    virtual const char* sprite_hurt() const = 0;
+    virtual const char* sprite_axe() const = 0;
+    virtual zr::Entity* own_platform() const = 0;
+    virtual zr::Entity* new_axe() = 0;  // spawned where he holds it
+    virtual double throw_direction() const = 0;
+    virtual double throw_torque() const = 0;
 };
 
-struct obj_jugador1j2 : JugadorJ2 {
-    ZR_ENTITY(obj_jugador1j2, JugadorJ2)
-    void tocar_plataforma(obj_plataforma1j2&) { aterrizar(); }
-    void tocar_hacha(obj_proyectil2&) { herido(); }
-    void tocar_gemela(obj_proyectil1_inv&) { herido(); }
-    bool hacha_en_juego() const override;
+struct obj_jugador1j2 : Warrior {
+    ZR_ENTITY(obj_jugador1j2, Warrior)
+    void touch_platform(obj_plataforma1j2&) { land(); }
+    void touch_axe(obj_proyectil2&) { hurt(); }
+    void touch_twin(obj_proyectil1_inv&) { hurt(); }
+    bool axe_in_play() const override;
 
 protected:
-    const char* sprite_normal() const override { return "spr_jugador1j2"; }
-    const char* sprite_salto() const override { return "spr_jugador1j2s"; }
-    const char* sprite_dano() const override { return "spr_jugador1j2dano"; }
-    const char* sprite_hacha() const override { return "sprite193"; }
-    zr::Entity* mi_plataforma() const override;
-    zr::Entity* nueva_hacha() override;
-    double direccion_tiro() const override { return 45; }
-    double torque_tiro() const override { return kTorqueHacha; }
+    const char* sprite_standing() const override { return "spr_jugador1j2"; }
+    const char* sprite_jumping() const override { return "spr_jugador1j2s"; }
+    const char* sprite_hurt() const override { return "spr_jugador1j2dano"; }
+    const char* sprite_axe() const override { return "sprite193"; }
+    zr::Entity* own_platform() const override;
+    zr::Entity* new_axe() override;
+    double throw_direction() const override { return 45; }
+    double throw_torque() const override { return kAxeTorque; }
 };
 
-struct obj_jugador2j2 : JugadorJ2 {
-    ZR_ENTITY(obj_jugador2j2, JugadorJ2)
-    void tocar_plataforma(obj_plataforma2j2&) { aterrizar(); }
-    void tocar_hacha(obj_proyectil1&) { herido(); }
-    void tocar_gemela(obj_proyectil2_inv&) { herido(); }
-    bool hacha_en_juego() const override;
+struct obj_jugador2j2 : Warrior {
+    ZR_ENTITY(obj_jugador2j2, Warrior)
+    void touch_platform(obj_plataforma2j2&) { land(); }
+    void touch_axe(obj_proyectil1&) { hurt(); }
+    void touch_twin(obj_proyectil2_inv&) { hurt(); }
+    bool axe_in_play() const override;
 
 protected:
-    const char* sprite_normal() const override { return "spr_jugador2j2"; }
-    const char* sprite_salto() const override { return "spr_jugador2j2s"; }
-    const char* sprite_dano() const override { return "spr_jugador2j2dano"; }
-    const char* sprite_hacha() const override { return "sprite194"; }
-    zr::Entity* mi_plataforma() const override;
-    zr::Entity* nueva_hacha() override;
-    double direccion_tiro() const override { return 135; }
-    double torque_tiro() const override { return -kTorqueHacha; }
+    const char* sprite_standing() const override { return "spr_jugador2j2"; }
+    const char* sprite_jumping() const override { return "spr_jugador2j2s"; }
+    const char* sprite_hurt() const override { return "spr_jugador2j2dano"; }
+    const char* sprite_axe() const override { return "sprite194"; }
+    zr::Entity* own_platform() const override;
+    zr::Entity* new_axe() override;
+    double throw_direction() const override { return 135; }
+    double throw_torque() const override { return -kAxeTorque; }
 };
 
 // A thrown axe. It never touches its own thrower; once it has been more than
 // 50 px away from him it drags a hidden twin along, and only the twin can hit
 // him when the axe falls back on him.
-struct HachaJ2 : zr::Entity {
+struct Axe : zr::Entity {
     using Base = zr::Entity;
     int cree = 0;
     int golpes = 0;
-    zr::Ref<zr::Entity> invisible;
+    zr::Ref<zr::Entity> twin;
     ZR_VARS(cree, golpes)
 
     void on_step() override;
@@ -223,116 +228,108 @@ struct HachaJ2 : zr::Entity {
     void on_destroy() override;
 
     // Contacts shared by both axes.
-    void tocar_plataforma() { sonar_golpe("snd_hachapared"); }
-    void tocar_roca(const char* sonido) { sonar_golpe(sonido); }
-    void tocar_pared();
-    void tocar_lava();
-    void en_el_blanco(const char* puntaje);
+    void touch_platform() { knock("snd_hachapared"); }
+    void touch_rock(const char* sound) { knock(sound); }
+    void touch_wall();
+    void touch_lava();
+    void on_target(int side);  // a point for the side
 
 protected:
-    virtual zr::Entity* lanzador() const = 0;
-    virtual zr::Entity* nueva_gemela() = 0;
+    virtual zr::Entity* thrower() const = 0;
+    virtual zr::Entity* new_twin() = 0;
     // The two axes break at the end of the frame in which they meet, so both
     // sides of the meeting are judged while both still exist.
-    bool romper = false;
+    bool breaking = false;
 
 private:
-    void sonar_golpe(const char* sonido);
+    void knock(const char* sound);
 };
 
-struct obj_proyectil1 : HachaJ2 {
-    ZR_ENTITY(obj_proyectil1, HachaJ2)
-    void tocar_rival(obj_jugador2j2&) { en_el_blanco("puntajej1j2"); }
-    void tocar_hacha(obj_proyectil2& otra);
-    void tocar_plat1(obj_plataforma1j2&) { tocar_plataforma(); }
-    void tocar_plat2(obj_plataforma2j2&) { tocar_plataforma(); }
-    void tocar_roca1(obj_asteroid1j2&) { tocar_roca("snd_obst1"); }
-    void tocar_roca2(obj_asteroid2j2&) { tocar_roca("snd_obst2"); }
-    void tocar_pared(obj_paredj2&) { HachaJ2::tocar_pared(); }
-    void tocar_lava(obj_lavaj2&) { HachaJ2::tocar_lava(); }
+struct obj_proyectil1 : Axe {
+    ZR_ENTITY(obj_proyectil1, Axe)
+    void touch_rival(obj_jugador2j2&) { on_target(1); }
+    void touch_axe(obj_proyectil2& other);
+    void touch_platform1(obj_plataforma1j2&) { touch_platform(); }
+    void touch_platform2(obj_plataforma2j2&) { touch_platform(); }
+    void touch_rock1(obj_asteroid1j2&) { touch_rock("snd_obst1"); }
+    void touch_rock2(obj_asteroid2j2&) { touch_rock("snd_obst2"); }
+    void touch_wall(obj_paredj2&) { Axe::touch_wall(); }
+    void touch_lava(obj_lavaj2&) { Axe::touch_lava(); }
 
 protected:
-    zr::Entity* lanzador() const override;
-    zr::Entity* nueva_gemela() override;
+    zr::Entity* thrower() const override;
+    zr::Entity* new_twin() override;
 };
 
-struct obj_proyectil2 : HachaJ2 {
-    ZR_ENTITY(obj_proyectil2, HachaJ2)
-    void tocar_rival(obj_jugador1j2&) { en_el_blanco("puntajej2j2"); }
-    void tocar_hacha(obj_proyectil1&) { romper = true; }
-    void tocar_plat1(obj_plataforma1j2&) { tocar_plataforma(); }
-    void tocar_plat2(obj_plataforma2j2&) { tocar_plataforma(); }
-    void tocar_roca1(obj_asteroid1j2&) { tocar_roca("snd_obst1"); }
-    void tocar_roca2(obj_asteroid2j2&) { tocar_roca("snd_obst2"); }
-    void tocar_pared(obj_paredj2&) { HachaJ2::tocar_pared(); }
-    void tocar_lava(obj_lavaj2&) { HachaJ2::tocar_lava(); }
+struct obj_proyectil2 : Axe {
+    ZR_ENTITY(obj_proyectil2, Axe)
+    void touch_rival(obj_jugador1j2&) { on_target(2); }
+    void touch_axe(obj_proyectil1&) { breaking = true; }
+    void touch_platform1(obj_plataforma1j2&) { touch_platform(); }
+    void touch_platform2(obj_plataforma2j2&) { touch_platform(); }
+    void touch_rock1(obj_asteroid1j2&) { touch_rock("snd_obst1"); }
+    void touch_rock2(obj_asteroid2j2&) { touch_rock("snd_obst2"); }
+    void touch_wall(obj_paredj2&) { Axe::touch_wall(); }
+    void touch_lava(obj_lavaj2&) { Axe::touch_lava(); }
 
 protected:
-    zr::Entity* lanzador() const override;
-    zr::Entity* nueva_gemela() override;
+    zr::Entity* thrower() const override;
+    zr::Entity* new_twin() override;
 };
 
-struct GemelaJ2 : zr::Entity {
+struct AxeTwin : zr::Entity {
     using Base = zr::Entity;
     void on_step() override;
-    void golpe_propio(const char* puntaje);
+    void own_hit(int side);  // the thrower hit by his own axe: a point for the side
 
 protected:
-    virtual bool hacha_en_juego() const = 0;
-    virtual void destruir_hacha() = 0;
+    virtual bool axe_in_play() const = 0;
+    virtual void destroy_axe() = 0;
 };
 
-struct obj_proyectil1_inv : GemelaJ2 {
-    ZR_ENTITY(obj_proyectil1_inv, GemelaJ2)
-    void tocar_dueno(obj_jugador1j2&) { golpe_propio("puntajej2j2"); }
+struct obj_proyectil1_inv : AxeTwin {
+    ZR_ENTITY(obj_proyectil1_inv, AxeTwin)
+    void touch_owner(obj_jugador1j2&) { own_hit(2); }
 
 protected:
-    bool hacha_en_juego() const override { return zr::exists<obj_proyectil1>(); }
-    void destruir_hacha() override { zr::destroy_all<obj_proyectil1>(); }
+    bool axe_in_play() const override { return zr::exists<obj_proyectil1>(); }
+    void destroy_axe() override { zr::destroy_all<obj_proyectil1>(); }
 };
 
-struct obj_proyectil2_inv : GemelaJ2 {
-    ZR_ENTITY(obj_proyectil2_inv, GemelaJ2)
-    void tocar_dueno(obj_jugador2j2&) { golpe_propio("puntajej1j2"); }
+struct obj_proyectil2_inv : AxeTwin {
+    ZR_ENTITY(obj_proyectil2_inv, AxeTwin)
+    void touch_owner(obj_jugador2j2&) { own_hit(1); }
 
 protected:
-    bool hacha_en_juego() const override { return zr::exists<obj_proyectil2>(); }
-    void destruir_hacha() override { zr::destroy_all<obj_proyectil2>(); }
+    bool axe_in_play() const override { return zr::exists<obj_proyectil2>(); }
+    void destroy_axe() override { zr::destroy_all<obj_proyectil2>(); }
 };
 
 // The buttons. Holding charges, letting go throws, and without an axe a press
 // jumps. Timer 0 is the reload check: 90 frames after a throw, and again
 // every 90 frames until the thrown axe is gone.
-template <class Boton, class Jugador>
-struct BotonJ2 : Boton {
-    using Base = Boton;
-
-    void on_hold() override {
-        if (Jugador* j = zr::first<Jugador>()) j->cargar();
-    }
+template <int Side, class Player>
+struct AxeButton : kit::PlayerButton<Side, Player> {
     void on_release() override {
-        if (Jugador* j = zr::first<Jugador>())
-            if (j->lanzar()) this->set_timer(0, kRecarga);
-    }
-    void on_press() override {
-        if (Jugador* j = zr::first<Jugador>()) j->saltar();
+        if (Player* p = this->player())
+            if (p->throw_axe()) this->set_timer(0, kReload);
     }
     void on_timer(int n) override {
         if (n != 0) return;
-        Jugador* j = zr::first<Jugador>();
-        if (j && !j->hacha_en_juego()) {
-            j->armado = 1;
-            if (!kit::win_shown()) kit::sfx("snd_recarga1j2");
+        Player* p = this->player();
+        if (p && !p->axe_in_play()) {
+            p->armado = 1;
+            kit::sfx_unless_over("snd_recarga1j2");
         } else {
-            this->set_timer(0, kRecarga);
+            this->set_timer(0, kReload);
         }
     }
 };
 
-struct obj_boton1j2 : BotonJ2<kit::HoldButton1, obj_jugador1j2> {
+struct obj_boton1j2 : AxeButton<1, obj_jugador1j2> {
     ZR_ENTITY(obj_boton1j2, kit::HoldButton1)
 };
-struct obj_boton2j2 : BotonJ2<kit::HoldButton2, obj_jugador2j2> {
+struct obj_boton2j2 : AxeButton<2, obj_jugador2j2> {
     ZR_ENTITY(obj_boton2j2, kit::HoldButton2)
 };
 

@@ -4,49 +4,50 @@
 // per second, and every count below is in those frames.
 #pragma once
 
-#include "kit/hold_button.h"
+#include "kit/match.h"
+#include "kit/player_button.h"
 #include "runtime/api.h"
 
 namespace game03 {
 
+inline constexpr kit::Scores kScores{3};
+
 // ---- tuning ------------------------------------------------------------------
-// 50 px per metre; gravity 50 m/s^2 (y down) for a quick, snappy hop at 30 fps.
-constexpr double kPixelsPorMetro = 50;
-constexpr double kGravedad = 50;
+// Physics: 50 px per metre; gravity 50 m/s^2 (y down) for a quick, snappy hop
+// at 30 fps. Jumper: 56 x 126 px of body (2.82 m^2), about 9.3 kg, so the 150
+// impulse lifts him about 115 px and keeps him off the ground for about 19
+// frames; a log rolling in is cleared by a jump 3 to 9 frames before it would
+// strike. Logs: 30 px radius, grippy so they roll instead of sliding, a little
+// bounce on the wedge; the drag takes the speed of the drop from the top edge
+// down to about 16 px per frame where they reach a jumper, some 14 frames
+// after landing on the wedge (35 after leaving the top edge), and still lets
+// them roll off past the screen edge. Ground, logs and jumpers always collide.
+constexpr double kPixelsPerMetre = 50;
+constexpr double kGravity = 50;
 
-// Jumper: 56 x 126 px of body (2.82 m^2): about 9.3 kg, so the 150 impulse
-// lifts him about 115 px and keeps him off the ground for about 19 frames. A
-// log rolling in is cleared by a jump 3 to 9 frames before it would strike.
-constexpr double kDensidadJugador = 3.3;
-constexpr double kFriccionJugador = 0.3;
-constexpr double kRestitucionJugador = 0.0;
-constexpr double kImpulsoSalto = 150;
+constexpr double kJumperDensity = 3.3;
+constexpr double kJumperFriction = 0.3;
+constexpr double kJumperRestitution = 0.0;
+constexpr double kJumpImpulse = 150;
 
-// Logs: 30 px radius, grippy so they roll instead of sliding, a little bounce
-// on the wedge. The drag takes the speed of the drop from the top edge down
-// to about 16 px per frame where they reach a jumper, some 14 frames after
-// landing on the wedge (35 after leaving the top edge), and still lets them
-// roll off past the screen edge.
-constexpr double kDensidadTronco = 1.0;
-constexpr double kFriccionTronco = 0.9;
-constexpr double kRestitucionTronco = 0.15;
-constexpr double kAmortiguacionTronco = 0.9;
-constexpr double kGiroTronco = 0.6;  // angular damping
+constexpr double kLogDensity = 1.0;
+constexpr double kLogFriction = 0.9;
+constexpr double kLogRestitution = 0.15;
+constexpr double kLogLinearDamping = 0.9;
+constexpr double kLogAngularDamping = 0.6;
 
-// Ground and wedge.
-constexpr double kFriccionSuelo = 0.9;
-constexpr double kFriccionCuna = 0.4;
-
-constexpr int kGrupoSuelo = 1;  // ground, logs and jumpers always collide
+constexpr double kGroundFriction = 0.9;
+constexpr double kWedgeFriction = 0.4;
+constexpr int kGroundGroup = 1;
 
 // Rules (px, frames).
-constexpr double kPisando = 2;      // gap to the ground that still counts as standing
-constexpr double kAnimSalto = 0.4;  // sub-images per frame while in the air
-constexpr int kDano = 4;            // frames of the damage look
-constexpr int kIntervaloMin = 30, kIntervaloMax = 90;
-constexpr double kZonaCerca = 50, kZonaLejos = 100;  // drop zones beside the wedge
-constexpr int kAstillas = 30;
-constexpr double kNube1 = 0.6, kNube2 = -0.9;  // px per frame
+constexpr double kStandingGap = 2;      // gap to the ground that still counts as standing
+constexpr double kJumpAnimSpeed = 0.4;  // sub-images per frame while in the air
+constexpr int kHurtFrames = 4;          // frames of the damage look
+constexpr int kDropIntervalMin = 30, kDropIntervalMax = 90;
+constexpr double kDropNear = 50, kDropFar = 100;  // drop zones beside the wedge
+constexpr int kSplinters = 30;
+constexpr double kCloud1Speed = 0.6, kCloud2Speed = -0.9;  // px per frame
 
 // ---- entity types ------------------------------------------------------------
 
@@ -60,7 +61,7 @@ struct obj_trianguloj3 : zr::Entity {
     void on_timer(int n) override;
 };
 
-struct JugadorJ3 : zr::Entity {
+struct Jumper : zr::Entity {
     using Base = zr::Entity;
     int tocando = 0;
     ZR_VARS(tocando)
@@ -68,32 +69,33 @@ struct JugadorJ3 : zr::Entity {
     void on_create() override;
     void on_step() override;
     void on_timer(int n) override;
-    void saltar();
-    void golpeado();
+    void jump();
+    void struck();
+    void button_pressed() { jump(); }  // a press jumps, if he stands on the ground
 
 protected:
-    virtual const char* sprite_normal() const = 0;
-    virtual const char* sprite_dano() const = 0;
+    virtual const char* sprite_standing() const = 0;
+    virtual const char* sprite_hurt() const = 0;
 };
 
 struct obj_troncoj3;
 
-struct obj_jugador1j3 : JugadorJ3 {
-    ZR_ENTITY(obj_jugador1j3, JugadorJ3)
-    void tocar_tronco(obj_troncoj3&) { golpeado(); }
+struct obj_jugador1j3 : Jumper {
+    ZR_ENTITY(obj_jugador1j3, Jumper)
+    void touch_log(obj_troncoj3&) { struck(); }
 
 protected:
-    const char* sprite_normal() const override { return "spr_jugador1j3"; }
-    const char* sprite_dano() const override { return "spr_jugador1j3dano"; }
+    const char* sprite_standing() const override { return "spr_jugador1j3"; }
+    const char* sprite_hurt() const override { return "spr_jugador1j3dano"; }
 };
 
-struct obj_jugador2j3 : JugadorJ3 {
-    ZR_ENTITY(obj_jugador2j3, JugadorJ3)
-    void tocar_tronco(obj_troncoj3&) { golpeado(); }
+struct obj_jugador2j3 : Jumper {
+    ZR_ENTITY(obj_jugador2j3, Jumper)
+    void touch_log(obj_troncoj3&) { struck(); }
 
 protected:
-    const char* sprite_normal() const override { return "spr_jugador2j3"; }
-    const char* sprite_dano() const override { return "spr_jugador2j3dano"; }
+    const char* sprite_standing() const override { return "spr_jugador2j3"; }
+    const char* sprite_hurt() const override { return "spr_jugador2j3dano"; }
 };
 
 struct obj_troncoj3 : zr::Entity {
@@ -102,12 +104,12 @@ struct obj_troncoj3 : zr::Entity {
     ZR_VARS(sone)
 
     void on_create() override;
-    void tocar_rojo(obj_jugador1j3& j);
-    void tocar_azul(obj_jugador2j3& j);
-    void tocar_cuna(obj_trianguloj3& c);
+    void touch_red(obj_jugador1j3& j);
+    void touch_blue(obj_jugador2j3& j);
+    void touch_wedge(obj_trianguloj3& c);
 
 private:
-    void romper(const char* puntaje);
+    void break_up(int side);  // a point for the side
 };
 
 struct obj_nube1 : zr::Entity {
@@ -123,17 +125,11 @@ struct obj_nube2 : zr::Entity {
 };
 
 // The buttons: a press jumps, if the jumper stands on the ground.
-struct obj_boton1j3 : kit::HoldButton1 {
+struct obj_boton1j3 : kit::PlayerButton<1, obj_jugador1j3> {
     ZR_ENTITY(obj_boton1j3, kit::HoldButton1)
-    void on_press() override {
-        if (obj_jugador1j3* j = zr::first<obj_jugador1j3>()) j->saltar();
-    }
 };
-struct obj_boton2j3 : kit::HoldButton2 {
+struct obj_boton2j3 : kit::PlayerButton<2, obj_jugador2j3> {
     ZR_ENTITY(obj_boton2j3, kit::HoldButton2)
-    void on_press() override {
-        if (obj_jugador2j3* j = zr::first<obj_jugador2j3>()) j->saltar();
-    }
 };
 
 }  // namespace game03

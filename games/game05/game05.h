@@ -1,47 +1,53 @@
-// Duck the falling weight: a heavy weight hangs above each player, drops at
-// random moments and speeds and climbs back up ticking. A press ducks the
-// player for a moment; a weight that lands on a standing player scores for
-// the other side.
+// Game 5, duck the falling weight: a heavy weight hangs above each player,
+// drops at random moments and speeds and climbs back up ticking. A press ducks
+// the player for 30 frames, and the next duck is possible 45 frames after the
+// press; a weight that lands on a standing player scores for the other side,
+// once per drop. Play is continuous until one side has 5.
 #pragma once
 
-#include "kit/hold_button.h"
-#include "kit/shared.h"
+#include <cstdint>
+
+#include "kit/match.h"
+#include "kit/player_button.h"
+#include "kit/sides.h"
 #include "runtime/api.h"
 
 namespace game05 {
 
-// ---- tuning ------------------------------------------------------------------
-// Nothing in this arena moves freely: the weights are moved by direct position
-// steps, so the room has no gravity and the weights are sensor bodies (their
-// contacts are reported, never resolved). 50 px per metre.
-constexpr double kPixelsPorMetro = 50;
-constexpr double kGravedad = 0;
-constexpr double kDensidadBola = 4.0;
-constexpr double kFriccionBola = 0.0;
-constexpr double kRestitucionBola = 0.0;
-constexpr double kAmortiguacionBola = 0.0;
+inline constexpr kit::Scores kScores{5};
 
+// ---- tuning ------------------------------------------------------------------
 // Weights (px per frame, frames).
-constexpr double kBajarPrimeraMin = 5, kBajarPrimeraMax = 50;  // the first drop
-constexpr double kBajarMin = 5, kBajarMax = 80;                // every later drop
-constexpr double kEsperaPrimeraMin = 20, kEsperaPrimeraMax = 100;
-constexpr double kEsperaMin = 50, kEsperaMax = 200;
-constexpr double kSubida = 10;          // climbing speed
-constexpr double kDistanciaSonido = 5;  // gap to the bottom stop that re-arms the thud
-constexpr int kTicTac = 10;             // frames between ticks while climbing
+constexpr double kFirstDropSpeedMin = 5, kFirstDropSpeedMax = 50;  // the first drop
+constexpr double kDropSpeedMin = 5, kDropSpeedMax = 80;            // every later drop
+constexpr double kFirstWaitMin = 20, kFirstWaitMax = 100;
+constexpr double kWaitMin = 50, kWaitMax = 200;
+constexpr double kClimbSpeed = 10;
+constexpr double kThudRearmGap = 5;  // gap to the bottom stop that re-arms the thud
+constexpr int kTickFrames = 10;      // between ticks while climbing
 // How far a weight reaches into a stop it has run into: enough for the
 // contact to be reported, never past it.
-constexpr double kSolape = 2;
-
-// Drawing: the chain's links and where it meets the ring, and the drop
-// height over which the floor shadow grows.
-constexpr double kEslabon = 20, kArgolla = 68;
-constexpr double kRecorrido = 305;
+constexpr double kStopOverlap = 2;
 
 // Players (frames).
-constexpr int kAgachado = 30;  // a duck lasts this long
-constexpr int kRecarga = 45;   // from one duck to the next
-constexpr int kDano = 5;       // the damage look
+constexpr int kDuckFrames = 30;    // a duck lasts this long
+constexpr int kDuckCooldown = 45;  // from one press that ducks to the next
+constexpr int kHurtFrames = 5;     // the damage look
+
+// Drawing: the chain's links and where it meets the ring, and the drop height
+// over which the floor shadow grows.
+constexpr double kChainLink = 20, kChainRing = 68;
+constexpr double kDropHeight = 305;
+
+// Physics: nothing in this arena moves freely. The weights are moved by direct
+// position steps, so the room has no gravity and the weights are sensor bodies
+// (their contacts are reported, never resolved). 50 px per metre.
+constexpr double kPixelsPerMetre = 50;
+constexpr double kGravity = 0;
+constexpr double kWeightDensity = 4.0;
+constexpr double kWeightFriction = 0.0;
+constexpr double kWeightRestitution = 0.0;
+constexpr double kWeightDamping = 0.0;
 
 // ---- entity types ------------------------------------------------------------
 
@@ -55,7 +61,7 @@ struct obj_sensorbolaj5_inf : zr::Entity {
 
 // Both weights behave alike; the two types only tell which player each hangs
 // over.
-struct BolaJ5 : zr::Entity {
+struct Weight : zr::Entity {
     using Base = zr::Entity;
     int movimiento = 0;  // 0 still, 1 falling, -1 rising
     double variablebajar = 0;
@@ -68,22 +74,22 @@ struct BolaJ5 : zr::Entity {
     void on_step() override;
     void on_timer(int n) override;
     void on_draw() override;
-    void tocar_tope(obj_sensorbolaj5_sup& s);
-    void tocar_fondo(obj_sensorbolaj5_inf& s);
+    void touch_top(obj_sensorbolaj5_sup& s);
+    void touch_bottom(obj_sensorbolaj5_inf& s);
 
 private:
-    void bajar(double dy);
-    void subir(double dy);
+    void fall(double dy);
+    void climb(double dy);
 };
 
-struct bola1_j5 : BolaJ5 {
-    ZR_ENTITY(bola1_j5, BolaJ5)
+struct bola1_j5 : Weight {
+    ZR_ENTITY(bola1_j5, Weight)
 };
-struct bola2_j5 : BolaJ5 {
-    ZR_ENTITY(bola2_j5, BolaJ5)
+struct bola2_j5 : Weight {
+    ZR_ENTITY(bola2_j5, Weight)
 };
 
-struct JugadorJ5 : zr::Entity {
+struct Player : zr::Entity {
     using Base = zr::Entity;
     int agachado = 0;
     ZR_VARS(agachado)
@@ -91,67 +97,41 @@ struct JugadorJ5 : zr::Entity {
     void on_step() override;
     void on_timer(int n) override;
     void on_draw() override;
-    void golpe(BolaJ5& bola);
+    void struck_by(Weight& w);
 
-protected:
-    virtual const char* sprite_normal() const = 0;
-    virtual const char* puntaje_rival() const = 0;
-    virtual uint32_t tinte_dano() const = 0;
-    virtual BolaJ5* mi_bola() const = 0;
+    virtual int side() const = 0;  // 1 red, 2 blue
+
+private:
+    Weight* own_weight() const;
 };
 
-struct obj_jugador1j5 : JugadorJ5 {
-    ZR_ENTITY(obj_jugador1j5, JugadorJ5)
-    void tocar_bola(bola1_j5& b) { golpe(b); }
-
-protected:
-    const char* sprite_normal() const override { return "spr_jugador1j5"; }
-    const char* puntaje_rival() const override { return "puntajej2j5"; }
-    uint32_t tinte_dano() const override { return 0xFFB3B6; }
-    BolaJ5* mi_bola() const override { return zr::first<bola1_j5>(); }
+struct obj_jugador1j5 : Player {
+    ZR_ENTITY(obj_jugador1j5, Player)
+    int side() const override { return 1; }
+    void touch_weight(bola1_j5& w) { struck_by(w); }
 };
-
-struct obj_jugador2j5 : JugadorJ5 {
-    ZR_ENTITY(obj_jugador2j5, JugadorJ5)
-    void tocar_bola(bola2_j5& b) { golpe(b); }
-
-protected:
-    const char* sprite_normal() const override { return "spr_jugador2_j5"; }
-    const char* puntaje_rival() const override { return "puntajej1j5"; }
-    uint32_t tinte_dano() const override { return 0xB3D6FF; }
-    BolaJ5* mi_bola() const override { return zr::first<bola2_j5>(); }
+struct obj_jugador2j5 : Player {
+    ZR_ENTITY(obj_jugador2j5, Player)
+    int side() const override { return 2; }
+    void touch_weight(bola2_j5& w) { struck_by(w); }
 };
 
 // The buttons: a press ducks the player, if the last duck was long enough
 // ago. Timer 0 ends the duck, timer 1 the cool-down.
-template <class Boton, class Jugador>
-struct BotonJ5 : Boton {
-    using Base = Boton;
+template <int Side, class PlayerN>
+struct DuckButton : kit::PlayerButton<Side, PlayerN> {
+    using Base = kit::PlayerButton<Side, PlayerN>;
     int puedoagacharme = 1;
     ZR_VARS(puedoagacharme)
 
-    void on_press() override {
-        Jugador* j = zr::first<Jugador>();
-        if (!j || puedoagacharme != 1 || j->agachado != 0) return;
-        j->agachado = 1;
-        kit::sfx("snd_lanzarj2");
-        this->set_timer(0, kAgachado);
-        this->set_timer(1, kRecarga);
-        puedoagacharme = 0;
-    }
-    void on_timer(int n) override {
-        if (n == 0) {
-            if (Jugador* j = zr::first<Jugador>()) j->agachado = 0;
-        } else if (n == 1) {
-            puedoagacharme = 1;
-        }
-    }
+    void on_press() override;
+    void on_timer(int n) override;
 };
 
-struct obj_boton1j5 : BotonJ5<kit::HoldButton1, obj_jugador1j5> {
+struct obj_boton1j5 : DuckButton<1, obj_jugador1j5> {
     ZR_ENTITY(obj_boton1j5, kit::HoldButton1)
 };
-struct obj_boton2j5 : BotonJ5<kit::HoldButton2, obj_jugador2j5> {
+struct obj_boton2j5 : DuckButton<2, obj_jugador2j5> {
     ZR_ENTITY(obj_boton2j5, kit::HoldButton2)
 };
 

@@ -1,112 +1,93 @@
-// Gliding gunslingers: two cowboys ride mine carts up and down their own rail,
-// red on the left, blue on the right, and shoot across a field of barrels,
-// cacti and rocks. A press fires while the gun is loaded and reverses the cart
-// while it reloads. A bullet on a gunslinger scores for that gunslinger's
-// opponent, whoever fired it.
-//
-// Shared with other arenas: the bullet wall obj_solidoj6balas and the debris
-// sprites A to H (see escombros below).
+// Game 6, gliding gunslingers: two cowboys ride mine carts up and down their
+// rails, red on the left, blue on the right, and shoot across a field of
+// barrels, cacti and rocks. A press fires while the gun is loaded and reverses
+// the cart while it reloads. A bullet on a gunslinger scores for that
+// gunslinger's opponent, whoever fired it, until one side has 5.
 #pragma once
 
-#include <array>
-
+#include "kit/match.h"
+#include "kit/player_button.h"
+#include "kit/sides.h"
+#include "kit/walls.h"
 #include "runtime/api.h"
 
 namespace game06 {
 
+inline constexpr kit::Scores kScores{6};
+
 // ---- tuning ------------------------------------------------------------------
-// Seen from above, no gravity, 50 px per metre. Bullets are heavy little discs
-// (a 6 px radius at this density weighs about 69 kg) so that the shot impulse
-// of 1000 sends them off at 12 px per frame at 60 frames per second; at 30 and
-// 40 they keep the same speed in metres per second, so a bullet always takes
-// about 0.85 s to cross and the 2 px per frame burst line (120 px/s at 60,
-// 60 px/s at 30) stays well under a barrel-slowed bullet (a fifth of 12 px per
-// frame at 60, a fifth of 24 at 30).
-constexpr double kPixelsPorMetro = 50;
-constexpr double kGravedad = 0;
+// Gunslingers: the carts are moved by setting their position.
+constexpr double kGlideStep = 4;      // px per frame along the rail
+constexpr int kReloadFrames = 60;     // from a shot (or the start) to a loaded gun
+constexpr int kHitFlashFrames = 5;    // the hit look
+constexpr double kMuzzleOffset = 32;  // px in front of the gunslinger
+constexpr double kDialStep = 0.5;     // reload dial: sub-images per drawing
+constexpr double kDialMax = 32;
 
-constexpr double kRadioBala = 6;
-constexpr double kDensidadBala = 1535;
-constexpr double kImpulsoBala = 1000;
-// Bounces are set by what a bullet hits (the livelier of two bodies counts):
-// a bullet itself is dead.
-constexpr double kRestitucionBala = 0;
-constexpr double kFriccionBala = 0;
-constexpr double kVelocidadMinimaBala = 2;  // px per frame: slower bullets burst
-constexpr double kSalidaBala = 32;          // the muzzle, px in front of the gunslinger
-constexpr double kDesvioRoca = 5;           // px per frame up and down for a rock's split
-constexpr double kFrenoBarril = 5;          // a barrel divides the bullet's velocity by this
+// Bullets.
+constexpr double kShotImpulse = 1000;
+constexpr double kBulletMinSpeed = 2;  // px per frame: slower bullets burst
+constexpr double kRockSplitSpeed = 5;  // px per frame up and down for a rock's split
+constexpr double kBarrelBrake = 5;     // a barrel divides the bullet's velocity by this
+constexpr double kTrailSpread = 15;    // px round the bullet for its trail
+constexpr int kBurstParticles = 30;
 
-// The carts are moved by setting their position; the body is heavy and damped
-// so that a bullet's knock does not leave it drifting.
-constexpr double kPaso = 4;  // px per frame along the rail
-constexpr double kDensidadPistolero = 200;
-constexpr double kAmortiguacionPistolero = 20;
-constexpr int kRecarga = 60;        // frames from a shot (or the start) to a loaded gun
-constexpr int kDestello = 5;        // frames of the hit look
-constexpr double kSubimPaso = 0.5;  // reload dial: sub-images per drawing
-constexpr double kSubimMax = 32;
-
-// Obstacles. Barrels are light and loose: a bullet ploughs through (and slows
-// down) instead of bouncing back. Rocks are fixed and hard, cacti heavy and
-// soft, swaying on a springy weld: a shot that comes back off either is slower
-// than it left (80 % off a rock, 60 % off a cactus), so a shooter who sees it
-// coming can reverse out of its way.
-constexpr double kDensidadBarril = 2;
-constexpr double kDensidadCactus = 600;
-constexpr double kRestitucionPiedra = 0.8;
-constexpr double kRestitucionCactus = 0.6;
-constexpr double kAmortiguacionCactus = 2;
-constexpr double kFrecuenciaCactus = 2;  // Hz
-constexpr double kAmortiguacionResorteCactus = 0.7;
-constexpr double kCrecimientoCactus = 0.1;  // scale per frame from 0.1 to 1
-constexpr int kGolpesCactus = 3;
-constexpr int kParticulas = 30;
-
-// The spawner.
-constexpr double kZonaX0 = 326, kZonaX1 = 900, kZonaY0 = 170, kZonaY1 = 460;
-constexpr int kMaxObstaculos = 8;
-constexpr double kHuecoInicial = 32;  // px of clearance during the first fill
-constexpr double kHuecoReposicion = 48;
-constexpr int kPrimeraReposicionMin = 15, kPrimeraReposicionMax = 60;
-constexpr int kReposicionMin = 10, kReposicionMax = 30;
-constexpr double kMedioCreador = 32;  // half-size of the spawner's probe box
+// Obstacles and their spawner.
+constexpr double kCactusGrowth = 0.1;  // scale per frame from 0.1 to 1
+constexpr int kCactusHits = 3;         // frames of contact that break a cactus
+constexpr double kFieldX0 = 326, kFieldX1 = 900, kFieldY0 = 170, kFieldY1 = 460;
+constexpr int kMaxObstacles = 8;
+constexpr double kFillClearance = 32;  // px of clearance during the first fill
+constexpr double kRefillClearance = 48;
+constexpr int kFirstRefillMin = 15, kFirstRefillMax = 60;
+constexpr int kRefillMin = 10, kRefillMax = 30;
+constexpr double kSpawnerHalfSize = 32;  // half-size of the spawner's probe box
 
 // Arena.
-constexpr double kRielRojo = 236, kRielAzul = 990;  // the two rails' x
-constexpr double kLineaY = 320;                     // where the carts start
+constexpr double kRedRailX = 236, kBlueRailX = 990;  // the two rails' x
+constexpr double kStartY = 320;                      // where the carts start
 
-// ---- debris sprites A to H --------------------------------------------------------
-// Smoke puff, spark, ember, dust puff, two cactus chunks and two barrel pieces.
-// Other arenas take their own picks from these.
-namespace escombros {
-inline constexpr const char* A = "spr_escombroj6_a";
-inline constexpr const char* B = "spr_escombroj6_b";
-inline constexpr const char* C = "spr_escombroj6_c";
-inline constexpr const char* D = "spr_escombroj6_d";
-inline constexpr const char* E = "spr_escombroj6_e";
-inline constexpr const char* F = "spr_escombroj6_f";
-inline constexpr const char* G = "spr_escombroj6_g";
-inline constexpr const char* H = "spr_escombroj6_h";
-}  // namespace escombros
+// Physics: seen from above, no gravity, 50 px per metre. Bullets are heavy
+// little discs (a 6 px radius at this density weighs about 69 kg) so that the
+// shot impulse of 1000 sends them off at 12 px per frame at 60 frames per
+// second; at 30 and 40 they keep the same speed in metres per second, so a
+// bullet always takes about 0.85 s to cross and the 2 px per frame burst line
+// (120 px/s at 60, 60 px/s at 30) stays well under a barrel-slowed bullet (a
+// fifth of 12 px per frame at 60, a fifth of 24 at 30). A bullet itself is
+// dead: bounces are set by what it hits (the livelier of two bodies counts).
+// The carts' bodies are heavy and damped so that a bullet's knock does not
+// leave them drifting. Barrels are light and loose: a bullet ploughs through
+// (and slows down) instead of bouncing back. Rocks are fixed and hard, cacti
+// heavy and soft, swaying on a springy weld: a shot that comes back off either
+// is slower than it left (80 % off a rock, 60 % off a cactus), so a shooter who
+// sees it coming can reverse out of its way.
+constexpr double kPixelsPerMetre = 50;
+constexpr double kGravity = 0;
 
-// ---- shared walls --------------------------------------------------------------------
+constexpr double kBulletRadius = 6;
+constexpr double kBulletDensity = 1535;
+constexpr double kBulletRestitution = 0;
+constexpr double kBulletFriction = 0;
 
-// A wall placed scaled to any size: it tiles its picture over its box instead
-// of stretching it (one tile is the sprite's own size).
-struct ParedMosaico : zr::Entity {
-    void on_draw() override;
-};
+constexpr double kGunslingerDensity = 200;
+constexpr double kGunslingerDamping = 20;
 
-// A wall that stops bullets and balls.
-struct obj_solidoj6balas : ParedMosaico {
+constexpr double kBarrelDensity = 2;
+constexpr double kBarrelDamping = 4;
+constexpr double kCactusDensity = 600;
+constexpr double kCactusRestitution = 0.6;
+constexpr double kCactusAngularDamping = 2;
+constexpr double kCactusSpringHz = 2;
+constexpr double kCactusSpringDamping = 0.7;
+constexpr double kRockRestitution = 0.8;
+
+// ---- walls and rail stops --------------------------------------------------------
+
+// A wall that stops bullets and balls, placed scaled to any size; the arenas
+// of games 18 and 30 place it too.
+struct obj_solidoj6balas : kit::TiledWall {
     ZR_ENTITY(obj_solidoj6balas, zr::Entity)
 };
-
-// ---- arena types ---------------------------------------------------------------------
-
-struct obj_proyectil1j6;
-struct obj_proyectil2j6;
 
 // The buffer stops at the two ends of each rail.
 struct obj_topearribaj6 : zr::Entity {
@@ -116,9 +97,14 @@ struct obj_topeabajoj6 : zr::Entity {
     ZR_ENTITY(obj_topeabajoj6, zr::Entity)
 };
 
+// ---- gunslingers -------------------------------------------------------------------
+
+struct obj_proyectil1j6;
+struct obj_proyectil2j6;
+
 // Both gunslingers: the cart's glide, the turn at the stops, the first
 // loading, the hit look and the reload dial.
-struct PistoleroJ6 : zr::Entity {
+struct Gunslinger : zr::Entity {
     using Base = zr::Entity;
     int direccion = 0;  // 0 up, 1 down
     int armado = 0;     // 1 while the gun is loaded
@@ -129,25 +115,28 @@ struct PistoleroJ6 : zr::Entity {
     void on_timer(int n) override;
     void on_step() override;
     void on_draw() override;
-    void tocar_tope_arriba(obj_topearribaj6&) { direccion = 1; }
-    void tocar_tope_abajo(obj_topeabajoj6&) { direccion = 0; }
-    void tocar_bala1(obj_proyectil1j6&) { golpe(); }
-    void tocar_bala2(obj_proyectil2j6&) { golpe(); }
+    void touch_top_stop(obj_topearribaj6&) { direccion = 1; }
+    void touch_bottom_stop(obj_topeabajoj6&) { direccion = 0; }
+    void touch_red_bullet(obj_proyectil1j6&) { hit(); }
+    void touch_blue_bullet(obj_proyectil2j6&) { hit(); }
 
-    virtual int lado() const = 0;  // 1 red, 2 blue
+    virtual int side() const = 0;  // 1 red, 2 blue
+    static Gunslinger* of_side(int side);
 
 private:
-    void golpe();
+    void hit();
 };
 
-struct obj_jugador1j6 : PistoleroJ6 {
-    ZR_ENTITY(obj_jugador1j6, PistoleroJ6)
-    int lado() const override { return 1; }
+struct obj_jugador1j6 : Gunslinger {
+    ZR_ENTITY(obj_jugador1j6, Gunslinger)
+    int side() const override { return 1; }
 };
-struct obj_jugador2j6 : PistoleroJ6 {
-    ZR_ENTITY(obj_jugador2j6, PistoleroJ6)
-    int lado() const override { return 2; }
+struct obj_jugador2j6 : Gunslinger {
+    ZR_ENTITY(obj_jugador2j6, Gunslinger)
+    int side() const override { return 2; }
 };
+
+// ---- bullets -------------------------------------------------------------------------
 
 struct obj_barrilj6;
 struct obj_cactusj6;
@@ -155,51 +144,59 @@ struct obj_piedraj6;
 
 // Both bullets: launch, steering the picture along the flight, the trail, the
 // contacts and the burst.
-struct BalaJ6 : zr::Entity {
+struct Bullet : zr::Entity {
     using Base = zr::Entity;
     void on_create() override;
     void on_step() override;
     void on_outside_room() override { destroy(); }
     void on_destroy() override;
 
-    void tocar_pared(obj_solidoj6balas&) { destroy(); }
-    void tocar_barril(obj_barrilj6& b);
-    void tocar_cactus(obj_cactusj6& c);
-    void tocar_piedra(obj_piedraj6& p);
-    void tocar_rojo(obj_jugador1j6& j);
-    void tocar_azul(obj_jugador2j6& j);
+    void touch_wall(obj_solidoj6balas&) { destroy(); }
+    void touch_barrel(obj_barrilj6& b);
+    void touch_cactus(obj_cactusj6& c);
+    void touch_rock(obj_piedraj6& r);
+    void touch_red(obj_jugador1j6& g);
+    void touch_blue(obj_jugador2j6& g);
 
-    virtual int lado() const = 0;
+    virtual int side() const = 0;
 };
 
-struct obj_proyectil1j6 : BalaJ6 {
-    ZR_ENTITY(obj_proyectil1j6, BalaJ6)
-    int lado() const override { return 1; }
-    void tocar_bala_rival(obj_proyectil2j6& b);
+struct obj_proyectil1j6 : Bullet {
+    ZR_ENTITY(obj_proyectil1j6, Bullet)
+    int side() const override { return 1; }
+    void touch_rival_bullet(obj_proyectil2j6& b);
 };
-struct obj_proyectil2j6 : BalaJ6 {
-    ZR_ENTITY(obj_proyectil2j6, BalaJ6)
-    int lado() const override { return 2; }
-    void tocar_bala_rival(obj_proyectil1j6& b);
+struct obj_proyectil2j6 : Bullet {
+    ZR_ENTITY(obj_proyectil2j6, Bullet)
+    int side() const override { return 2; }
+    void touch_rival_bullet(obj_proyectil1j6& b);
 };
+
+// A side's bullet type: row 0 red, row 1 blue.
+inline const kit::SideTypes<1> kBullets{{{
+    {&obj_proyectil1j6::type_info},
+    {&obj_proyectil2j6::type_info},
+}}};
+
+// ---- obstacles -------------------------------------------------------------------------
 
 // Obstacles break at the end of the frame they are hit in, so that the bullet
 // that hit them still gets its own contact in the same frame.
-struct ObstaculoJ6 : zr::Entity {
+struct Obstacle : zr::Entity {
     using Base = zr::Entity;
-    bool roto = false;
+    bool broken = false;
     void on_end_step() override {
-        if (roto) destroy();
+        if (broken) destroy();
     }
 };
 
-struct obj_barrilj6 : ObstaculoJ6 {
-    ZR_ENTITY(obj_barrilj6, ObstaculoJ6)
-    void tocar_bala1(obj_proyectil1j6&) { romper(); }
-    void tocar_bala2(obj_proyectil2j6&) { romper(); }
+struct obj_barrilj6 : Obstacle {
+    ZR_ENTITY(obj_barrilj6, Obstacle)
+    void touch_red_bullet(obj_proyectil1j6&) { break_up(); }
+    void touch_blue_bullet(obj_proyectil2j6&) { break_up(); }
 
 private:
-    void romper();
+    void break_up();
 };
 
 struct obj_anclacactus : zr::Entity {
@@ -217,14 +214,17 @@ struct obj_cactusj6 : zr::Entity {
     void on_step() override;
     void on_destroy() override;
     void on_draw() override;
-    void tocar_bala1(obj_proyectil1j6&) { choques += 1; }
-    void tocar_bala2(obj_proyectil2j6&) { choques += 1; }
+    void touch_red_bullet(obj_proyectil1j6&) { choques += 1; }
+    void touch_blue_bullet(obj_proyectil2j6&) { choques += 1; }
 };
 
-struct obj_piedraj6 : ObstaculoJ6 {
-    ZR_ENTITY(obj_piedraj6, ObstaculoJ6)
-    void tocar_bala1(obj_proyectil1j6& b);
-    void tocar_bala2(obj_proyectil2j6& b);
+struct obj_piedraj6 : Obstacle {
+    ZR_ENTITY(obj_piedraj6, Obstacle)
+    void touch_red_bullet(obj_proyectil1j6& b) { split(b); }
+    void touch_blue_bullet(obj_proyectil2j6& b) { split(b); }
+
+private:
+    void split(Bullet& b);
 };
 
 struct obj_creadordecosasj6 : zr::Entity {
@@ -238,8 +238,26 @@ struct obj_creadordecosasj6 : zr::Entity {
     void on_timer(int n) override;
 
 private:
-    bool lejos_de_todo(double hueco) const;
-    void crear_una();
+    bool clear_of_all(double clearance) const;
+    void spawn_one();
+};
+
+// ---- buttons -------------------------------------------------------------------------
+
+// Exactly one of the two happens on a press: a reloading gun reverses the
+// cart, a loaded gun fires and starts the reload (timer 0).
+template <int Side>
+struct GunButton : kit::PlayerButton<Side, Gunslinger> {
+    using Base = kit::PlayerButton<Side, Gunslinger>;
+    void on_press() override;
+    void on_timer(int n) override;
+};
+
+struct obj_boton1j6 : GunButton<1> {
+    ZR_ENTITY(obj_boton1j6, kit::HoldButton1)
+};
+struct obj_boton2j6 : GunButton<2> {
+    ZR_ENTITY(obj_boton2j6, kit::HoldButton2)
 };
 
 }  // namespace game06

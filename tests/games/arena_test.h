@@ -1,5 +1,7 @@
 // A game's arena entered as `zorbling --room room_juegoN` enters it (through
-// the controller room) and played with the two players' keys.
+// the controller room) and played with the two players' keys, pressed the
+// way a real keyboard key is: a side's key counts only while its hold
+// button's key region exists.
 #pragma once
 
 #include <memory>
@@ -9,7 +11,7 @@
 
 namespace zt {
 
-inline constexpr int kTecla[3] = {0, zr::KEY_F1, zr::KEY_F2};
+inline constexpr int kSideKey[3] = {0, zr::KEY_F1, zr::KEY_F2};
 
 class ArenaTest : public ::testing::Test {
 protected:
@@ -18,11 +20,25 @@ protected:
     std::unique_ptr<Sim> sim;
 
     // `fps` as when the arena is reached through the next button from a game
-    // at another rate; seed 0 is the fixture's own.
-    void entrar(int fps = 60, uint64_t seed = 0) {
+    // at another rate (0 keeps the rate the arena set on entry); seed 0 is the
+    // fixture's own.
+    void enter(int fps = 0, uint64_t seed = 0) {
         sim = std::make_unique<Sim>(seed ? seed : seed_);
+        sim->rt.on_frame_start = [this, events = sim->rt.on_frame_start](zr::Runtime& r) {
+            events(r);
+            on_frame(r);
+        };
         sim->boot(room_);
         for (int i = 0; i < 10 && zr::room() != room_; ++i) frame();
+        ASSERT_EQ(zr::room(), room_);
+        if (fps) sim->rt.set_fps(fps);
+        sim->rt.global("sonido") = 1;
+    }
+    // Straight into the arena with no controller: no score display and no
+    // result overlay, however far the score goes.
+    void enter_without_controller(int fps = 60) {
+        sim = std::make_unique<Sim>(seed_);
+        sim->start(room_);
         ASSERT_EQ(zr::room(), room_);
         sim->rt.set_fps(fps);
         sim->rt.global("sonido") = 1;
@@ -31,10 +47,22 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    void pulsar(int lado) { sim->rt.key_source(2, kTecla[lado], true); }
-    void soltar(int lado) { sim->rt.key_source(2, kTecla[lado], false); }
+    void press(int side) { zr::press_like_keyboard(sim->rt, kSideKey[side], true); }
+    void release(int side) { zr::press_like_keyboard(sim->rt, kSideKey[side], false); }
+    double score(int side) const {
+        return sim->g("puntajej" + std::to_string(side) + "j" + game_number());
+    }
+
+    // Called at the start of every frame, before its input is read (a test
+    // that plays like a person presses and lets go from here).
+    virtual void on_frame(zr::Runtime&) {}
 
 private:
+    std::string game_number() const {
+        const size_t i = room_.find_first_of("0123456789");
+        const size_t j = room_.find('_', i);
+        return room_.substr(i, j == std::string::npos ? std::string::npos : j - i);
+    }
     std::string room_;
     uint64_t seed_;
 };

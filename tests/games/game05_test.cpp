@@ -4,225 +4,218 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
-#include "tests/harness.h"
+#include "tests/games/arena_test.h"
 
 namespace {
 
-using game05::bola1_j5;
-using game05::bola2_j5;
-using game05::BolaJ5;
-using game05::JugadorJ5;
+using namespace game05;
 
-const int kTecla[3] = {0, zr::KEY_F1, zr::KEY_F2};
-// The point a side's player gives away when struck.
-const char* const kPuntajeRival[3] = {"", "puntajej2j5", "puntajej1j5"};
-
-class Juego5 : public ::testing::Test {
+class Game5 : public zt::ArenaTest {
 protected:
-    std::unique_ptr<zt::Sim> sim;
+    Game5() : ArenaTest("room_juego5", 5) {}
 
-    // A fresh run booted through the controller into the arena.
-    void entrar(int fps = 60, uint64_t seed = 5) {
-        sim = std::make_unique<zt::Sim>(seed);
-        sim->boot("room_juego5");
-        for (int i = 0; i < 10 && zr::room() != "room_juego5"; ++i) frame();
-        ASSERT_EQ(zr::room(), "room_juego5");
-        sim->rt.set_fps(fps);  // as when reached through the next button
-        sim->rt.global("sonido") = 1;
-    }
-    void frame() { sim->rt.run_frame(); }
-    void pulsar(int lado) { sim->rt.key_source(2, kTecla[lado], true); }
-    void soltar(int lado) { sim->rt.key_source(2, kTecla[lado], false); }
-    void tocar(int lado) {  // press for one frame and let go
-        pulsar(lado);
+    void tap(int side) {  // press for one frame and let go
+        press(side);
         frame();
-        soltar(lado);
+        release(side);
     }
 
-    BolaJ5* bola(int lado) {
-        return lado == 1 ? static_cast<BolaJ5*>(zr::first<bola1_j5>())
-                         : static_cast<BolaJ5*>(zr::first<bola2_j5>());
+    Weight* weight(int side) {
+        return side == 1 ? static_cast<Weight*>(zr::first<bola1_j5>())
+                         : static_cast<Weight*>(zr::first<bola2_j5>());
     }
-    JugadorJ5* jugador(int lado) {
-        return static_cast<JugadorJ5*>(sim->first(lado == 1 ? "obj_jugador1j5" : "obj_jugador2j5"));
+    Player* player(int side) {
+        return side == 1 ? static_cast<Player*>(zr::first<obj_jugador1j5>())
+                         : static_cast<Player*>(zr::first<obj_jugador2j5>());
     }
-    zr::Entity* boton(int lado) { return sim->first(lado == 1 ? "obj_boton1j5" : "obj_boton2j5"); }
-    zr::Entity* fondo(int lado) {
-        return zr::nearest<game05::obj_sensorbolaj5_inf>(bola(lado)->x, 600);
+    zr::Entity* button(int side) {
+        return side == 1 ? static_cast<zr::Entity*>(zr::first<obj_boton1j5>())
+                         : static_cast<zr::Entity*>(zr::first<obj_boton2j5>());
+    }
+    zr::Entity* bottom_stop(int side) {
+        return zr::nearest<obj_sensorbolaj5_inf>(weight(side)->x, 600);
     }
 
     // Frames until the weight reaches its bottom stop, counting the wait at
     // the top; -1 while it is not on its way down.
-    double llegada(int lado) {
-        BolaJ5* b = bola(lado);
-        if (b->movimiento != 1) return -1;
-        const double falta = fondo(lado)->bbox().top - b->bbox().bottom;
-        return std::max(0.0, std::ceil(b->tiempobajar)) + std::ceil(falta / b->variablebajar);
+    double arrival(int side) {
+        Weight* w = weight(side);
+        if (w->movimiento != 1) return -1;
+        const double left = bottom_stop(side)->bbox().top - w->bbox().bottom;
+        return std::max(0.0, std::ceil(w->tiempobajar)) + std::ceil(left / w->variablebajar);
     }
-    double puntos_rival(int lado) { return sim->g(kPuntajeRival[lado]); }
+    // The points a side's player gives away when struck.
+    double rival_points(int side) { return score(3 - side); }
 };
 
-TEST_F(Juego5, AStandingPlayerStruckGivesTheOtherSideOnePointPerDrop) {
-    entrar();
-    for (int lado : {1, 2}) {
-        const double antes = puntos_rival(lado);
+TEST_F(Game5, AStandingPlayerStruckGivesTheOtherSideOnePointPerDrop) {
+    enter();
+    for (int side : {1, 2}) {
+        const double before = rival_points(side);
         int f = 0;
-        while (puntos_rival(lado) == antes && f++ < 1200) frame();
-        ASSERT_EQ(puntos_rival(lado), antes + 1) << "side " << lado;
-        EXPECT_EQ(jugador(lado)->sprite(), "spr_digdano");
-        EXPECT_EQ(bola(lado)->puedolastimar, 0);
+        while (rival_points(side) == before && f++ < 1200) frame();
+        ASSERT_EQ(rival_points(side), before + 1) << "side " << side;
+        EXPECT_EQ(player(side)->sprite(), "spr_digdano");
+        EXPECT_EQ(weight(side)->puedolastimar, 0);
         EXPECT_GE(sim->sounds_named("snd_hachasedestruye"), 1);
 
         // The weight climbs back past the standing player without a second point.
-        for (f = 0; f < 400 && !(bola(lado)->movimiento == 1 && bola(lado)->puedolastimar == 1);
+        for (f = 0; f < 400 && !(weight(side)->movimiento == 1 && weight(side)->puedolastimar == 1);
              ++f)
             frame();
-        EXPECT_EQ(bola(lado)->puedolastimar, 1) << "re-armed at the top";
-        EXPECT_EQ(puntos_rival(lado), antes + 1);
-        EXPECT_EQ(jugador(lado)->sprite(), lado == 1 ? "spr_jugador1j5" : "spr_jugador2_j5");
+        EXPECT_EQ(weight(side)->puedolastimar, 1) << "re-armed at the top";
+        EXPECT_EQ(rival_points(side), before + 1);
+        EXPECT_EQ(player(side)->sprite(), side == 1 ? "spr_jugador1j5" : "spr_jugador2_j5");
     }
 }
 
-TEST_F(Juego5, ADuckTimedToTheDropKeepsThePlayerSafe) {
+TEST_F(Game5, ADuckTimedToTheDropKeepsThePlayerSafe) {
     for (int fps : {60, 30}) {
         SCOPED_TRACE(fps);
-        entrar(fps, 7);
-        int cubiertos[3] = {0, 0, 0};  // drops that landed on a ducking player
-        int antes[3] = {0, 0, 0};
-        for (int f = 0; f < 8000 && (cubiertos[1] < 3 || cubiertos[2] < 3); ++f) {
-            for (int lado : {1, 2}) {
-                const double l = llegada(lado);
-                if (l >= 1 && l <= 20 && boton(lado)->get_var("puedoagacharme") == 1) pulsar(lado);
+        enter(fps, 7);
+        int covered[3] = {0, 0, 0};  // drops that landed on a ducking player
+        int previous[3] = {0, 0, 0};
+        for (int f = 0; f < 8000 && (covered[1] < 3 || covered[2] < 3); ++f) {
+            for (int side : {1, 2}) {
+                const double l = arrival(side);
+                if (l >= 1 && l <= 20 && button(side)->get_var("puedoagacharme") == 1) press(side);
             }
             frame();
-            soltar(1);
-            soltar(2);
-            for (int lado : {1, 2}) {
-                const int m = bola(lado)->movimiento;
-                if (m == -1 && antes[lado] == 1) {
-                    EXPECT_EQ(jugador(lado)->agachado, 1) << "side " << lado << ", frame " << f;
-                    ++cubiertos[lado];
+            release(1);
+            release(2);
+            for (int side : {1, 2}) {
+                const int m = weight(side)->movimiento;
+                if (m == -1 && previous[side] == 1) {
+                    EXPECT_EQ(player(side)->agachado, 1) << "side " << side << ", frame " << f;
+                    ++covered[side];
                 }
-                antes[lado] = m;
+                previous[side] = m;
             }
         }
-        EXPECT_GE(cubiertos[1], 3);
-        EXPECT_GE(cubiertos[2], 3);
-        EXPECT_EQ(sim->g("puntajej1j5"), 0);
-        EXPECT_EQ(sim->g("puntajej2j5"), 0);
+        EXPECT_GE(covered[1], 3);
+        EXPECT_GE(covered[2], 3);
+        EXPECT_EQ(score(1), 0);
+        EXPECT_EQ(score(2), 0);
         EXPECT_GT(sim->sounds_named("snd_tictacj5"), 0) << "the climb ticks";
         EXPECT_GE(sim->sounds_named("snd_bajoj5"), 6);
     }
 }
 
-TEST_F(Juego5, ADuckLasts30FramesAndTheNextIsPossible45FramesAfterThePress) {
-    entrar();
-    JugadorJ5* rojo = jugador(1);
-    tocar(1);  // frame P
-    ASSERT_EQ(rojo->agachado, 1);
-    EXPECT_EQ(static_cast<int>(rojo->frame), 1);
-    const int lanzados = sim->sounds_named("snd_lanzarj2");
+TEST_F(Game5, ADuckLasts30FramesAndTheNextIsPossible45FramesAfterThePress) {
+    enter();
+    Player* red = player(1);
+    tap(1);  // frame P
+    ASSERT_EQ(red->agachado, 1);
+    EXPECT_EQ(static_cast<int>(red->frame), 1);
+    const int ducks = sim->sounds_named("snd_lanzarj2");
     for (int i = 1; i < 10; ++i) frame();
-    tocar(1);  // P + 10: a press while down changes nothing
-    EXPECT_EQ(sim->sounds_named("snd_lanzarj2"), lanzados);
+    tap(1);  // P + 10: a press while down changes nothing
+    EXPECT_EQ(sim->sounds_named("snd_lanzarj2"), ducks);
     for (int i = 11; i < 30; ++i) frame();
-    EXPECT_EQ(rojo->agachado, 1) << "still down at P + 29";
+    EXPECT_EQ(red->agachado, 1) << "still down at P + 29";
     frame();
-    EXPECT_EQ(rojo->agachado, 0) << "up again at P + 30";
+    EXPECT_EQ(red->agachado, 0) << "up again at P + 30";
     for (int i = 31; i < 43; ++i) frame();
-    tocar(1);  // P + 43: exposed, and no way to duck yet
-    EXPECT_EQ(rojo->agachado, 0);
-    EXPECT_EQ(static_cast<int>(rojo->frame), 0);
-    EXPECT_EQ(sim->sounds_named("snd_lanzarj2"), lanzados);
-    frame();   // P + 44, the finger lifted
-    tocar(1);  // P + 45
-    EXPECT_EQ(rojo->agachado, 1);
-    EXPECT_EQ(sim->sounds_named("snd_lanzarj2"), lanzados + 1);
-    EXPECT_EQ(jugador(2)->agachado, 0) << "blue stands: the buttons are apart";
+    tap(1);  // P + 43: exposed, and no way to duck yet
+    EXPECT_EQ(red->agachado, 0);
+    EXPECT_EQ(static_cast<int>(red->frame), 0);
+    EXPECT_EQ(sim->sounds_named("snd_lanzarj2"), ducks);
+    frame();  // P + 44, the finger lifted
+    tap(1);   // P + 45
+    EXPECT_EQ(red->agachado, 1);
+    EXPECT_EQ(sim->sounds_named("snd_lanzarj2"), ducks + 1);
+    EXPECT_EQ(player(2)->agachado, 0) << "blue stands: the buttons are apart";
 }
 
 // A fall of up to 80 px per frame against an 8 px stop: every fall must turn
 // back at the stop, at any frame rate, and never pass below it.
-TEST_F(Juego5, EveryFallTurnsBackAtTheBottomStop) {
-    struct Caso {
+TEST_F(Game5, EveryFallTurnsBackAtTheBottomStop) {
+    struct Case {
         int fps;
-        double velocidad;
+        double speed;
     };
-    const Caso casos[] = {{60, 5},  {60, 37}, {60, 61}, {60, 73}, {60, 80},
+    const Case cases[] = {{60, 5},  {60, 37}, {60, 61}, {60, 73}, {60, 80},
                           {40, 77}, {40, 80}, {30, 59}, {30, 80}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.fps << " fps, " << c.velocidad << " px per frame");
-        entrar(c.fps, 11);
-        for (int lado : {1, 2}) {
-            BolaJ5* b = bola(lado);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fps << " fps, " << c.speed << " px per frame");
+        enter(c.fps, 11);
+        for (int side : {1, 2}) {
+            Weight* w = weight(side);
             frame();
-            for (int f = 0; f < 400 && !(b->movimiento == 1 && std::fabs(b->y - b->ystart) < 2);
+            for (int f = 0; f < 400 && !(w->movimiento == 1 && std::fabs(w->y - w->ystart) < 2);
                  ++f)
                 frame();
-            ASSERT_EQ(b->movimiento, 1) << "touching its upper stop";
-            b->variablebajar = c.velocidad;
-            b->tiempobajar = 0;
-            const zr::Box parada = fondo(lado)->bbox();
-            double mas_bajo = 0;
-            for (int f = 0; f < 200 && b->movimiento != -1; ++f) {
+            ASSERT_EQ(w->movimiento, 1) << "touching its upper stop";
+            w->variablebajar = c.speed;
+            w->tiempobajar = 0;
+            const zr::Box stop = bottom_stop(side)->bbox();
+            double lowest = 0;
+            for (int f = 0; f < 200 && w->movimiento != -1; ++f) {
                 frame();
-                mas_bajo = std::max(mas_bajo, b->bbox().bottom);
+                lowest = std::max(lowest, w->bbox().bottom);
             }
-            EXPECT_EQ(b->movimiento, -1) << "side " << lado << " turned back";
-            EXPECT_LE(mas_bajo, parada.bottom);
-            EXPECT_GE(mas_bajo, parada.top);
+            EXPECT_EQ(w->movimiento, -1) << "side " << side << " turned back";
+            EXPECT_LE(lowest, stop.bottom);
+            EXPECT_GE(lowest, stop.top);
             // and climbs all the way back to its bracket
-            for (int f = 0; f < 200 && b->movimiento != 1; ++f) frame();
-            EXPECT_EQ(b->movimiento, 1);
-            EXPECT_NEAR(b->y, b->ystart, 2);
+            for (int f = 0; f < 200 && w->movimiento != 1; ++f) frame();
+            EXPECT_EQ(w->movimiento, 1);
+            EXPECT_NEAR(w->y, w->ystart, 2);
         }
     }
 }
 
-TEST_F(Juego5, LongPlayNeverLosesAWeight) {
-    entrar();
-    int vueltas[3] = {0, 0, 0};
-    int antes[3] = {0, 0, 0};
+TEST_F(Game5, LongPlayNeverLosesAWeight) {
+    enter();
+    int turns[3] = {0, 0, 0};
+    int previous[3] = {0, 0, 0};
     for (int f = 0; f < 20000; ++f) {
         frame();
-        for (int lado : {1, 2}) {
-            BolaJ5* b = bola(lado);
-            ASSERT_LE(b->bbox().bottom, fondo(lado)->bbox().bottom) << "frame " << f;
-            ASSERT_GE(b->y, b->ystart - 2) << "frame " << f;
-            if (b->movimiento == -1 && antes[lado] != -1) ++vueltas[lado];
-            antes[lado] = b->movimiento;
+        for (int side : {1, 2}) {
+            Weight* w = weight(side);
+            ASSERT_LE(w->bbox().bottom, bottom_stop(side)->bbox().bottom) << "frame " << f;
+            ASSERT_GE(w->y, w->ystart - 2) << "frame " << f;
+            if (w->movimiento == -1 && previous[side] != -1) ++turns[side];
+            previous[side] = w->movimiento;
         }
-        if (sim->g("puntajej1j5") >= 4 || sim->g("puntajej2j5") >= 4) {
+        if (score(1) >= 4 || score(2) >= 4) {
             sim->rt.global("puntajej1j5") = 0;  // keep the match going
             sim->rt.global("puntajej2j5") = 0;
         }
     }
-    EXPECT_GT(vueltas[1], 40);
-    EXPECT_GT(vueltas[2], 40);
+    EXPECT_GT(turns[1], 40);
+    EXPECT_GT(turns[2], 40);
 }
 
-TEST_F(Juego5, UnderTheOverlayTheWeightsHoldStillAndStopTicking) {
-    entrar();
+TEST_F(Game5, UnderTheOverlayTheWeightsHoldStillAndStopTicking) {
+    enter();
     // Wait for red's weight to climb, then end the match.
-    for (int f = 0; f < 1200 && bola(1)->movimiento != -1; ++f) frame();
-    ASSERT_EQ(bola(1)->movimiento, -1);
+    for (int f = 0; f < 1200 && weight(1)->movimiento != -1; ++f) frame();
+    ASSERT_EQ(weight(1)->movimiento, -1);
     sim->rt.global("puntajej2j5") = 5;
     for (int f = 0; f < 3 && !sim->first("obj_win"); ++f) frame();
     ASSERT_NE(sim->first("obj_win"), nullptr);
-    const double y1 = bola(1)->y, y2 = bola(2)->y;
+    const double y1 = weight(1)->y, y2 = weight(2)->y;
     const int ticks = sim->sounds_named("snd_tictacj5");
     for (int f = 0; f < 120; ++f) frame();
     EXPECT_EQ(sim->sounds_named("snd_tictacj5"), ticks);
-    EXPECT_EQ(bola(1)->y, y1);
-    EXPECT_EQ(bola(2)->y, y2);
+    EXPECT_EQ(weight(1)->y, y1);
+    EXPECT_EQ(weight(2)->y, y2);
     // A finger on red's button: the region is gone, so nothing happens.
-    zr::Entity* b = boton(1);
+    zr::Entity* b = button(1);
     sim->rt.finger_down(1, b->x, b->y);
     for (int f = 0; f < 3; ++f) frame();
     EXPECT_FALSE(zr::key_held(zr::KEY_F1));
-    EXPECT_EQ(jugador(1)->agachado, 0) << "no region, no duck";
+    EXPECT_EQ(player(1)->agachado, 0) << "no region, no duck";
+    // Nor does red's key on the keyboard.
+    sim->rt.finger_up(1);
+    press(1);
+    frame();
+    release(1);
+    frame();
+    EXPECT_EQ(player(1)->agachado, 0) << "no region, no key";
+    EXPECT_EQ(button(1)->get_var("puedoagacharme"), 1);
 }
 
 }  // namespace

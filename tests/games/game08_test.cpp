@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 
-#include "games/game08/botones.h"
 #include "kit/particle_types.h"
 #include "tests/games/arena_test.h"
 
@@ -14,328 +13,336 @@ namespace {
 
 using namespace game08;
 
-class Juego8 : public zt::ArenaTest {
+class Game8 : public zt::ArenaTest {
 protected:
-    Juego8() : ArenaTest("room_juego8", 8) {}
+    Game8() : ArenaTest("room_juego8", 8) {}
 
-    NaveJ8* nave(int lado) {
-        return lado == 1 ? static_cast<NaveJ8*>(zr::first<obj_jugador1j8>())
-                         : static_cast<NaveJ8*>(zr::first<obj_jugador2j8>());
+    Ship* ship(int side) {
+        return side == 1 ? static_cast<Ship*>(zr::first<obj_jugador1j8>())
+                         : static_cast<Ship*>(zr::first<obj_jugador2j8>());
     }
-    double rumbo(int lado) { return -nave(lado)->body_angle(); }
-    double puntos(int lado) { return sim->g(lado == 1 ? "puntajej1j8" : "puntajej2j8"); }
-    int balas(int lado) {
-        return lado == 1 ? zr::count<obj_proyectilj8>() : zr::count<obj_proyectil2j8>();
+    double heading(int side) { return -ship(side)->body_angle(); }
+    int bullets(int side) {
+        return side == 1 ? zr::count<obj_proyectilj8>() : zr::count<obj_proyectil2j8>();
     }
     // No pick-ups but the ones a test puts down.
-    void sin_recogidas() {
+    void no_pickups() {
         zr::destroy_all<obj_sensorj8>();
         zr::destroy_all<obj_ganardisparos>();
         zr::destroy_all<obj_disparocircular>();
     }
     // A double-shot pick-up dropped on the ship: it takes it in the next frame.
-    void dar_poder(int lado) {
-        zr::spawn<obj_ganardisparos>(nave(lado)->x, nave(lado)->y);
+    void power_up(int side) {
+        zr::spawn<obj_ganardisparos>(ship(side)->x, ship(side)->y);
         frame();
     }
 
     // The powered ship hunts: button up while it spins towards the other ship,
     // held while it faces it; a new power-up whenever it runs out.
-    bool cazar(int lado) {
-        const double antes = puntos(lado);
+    bool hunt(int side) {
+        const double before = score(side);
         for (int i = 0; i < 1500; ++i) {
-            if (nave(lado)->relojdisparando == 0) dar_poder(lado);
-            NaveJ8* n = nave(lado);
-            NaveJ8* o = nave(3 - lado);
+            if (ship(side)->relojdisparando == 0) power_up(side);
+            Ship* n = ship(side);
+            Ship* o = ship(3 - side);
             const double d = zr::point_direction(n->x, n->y, o->x, o->y);
-            if (std::abs(zr::angle_difference(rumbo(lado), d)) <= 6)
-                pulsar(lado);
+            if (std::abs(zr::angle_difference(heading(side), d)) <= 6)
+                press(side);
             else
-                soltar(lado);
+                release(side);
             frame();
-            if (puntos(lado) > antes) {
-                soltar(lado);
+            if (score(side) > before) {
+                release(side);
                 return true;
             }
         }
-        soltar(lado);
+        release(side);
         return false;
     }
 };
 
-TEST_F(Juego8, EachSideScoresWithTheDoubleShotAtEveryFrameRate) {
+TEST_F(Game8, EachSideScoresWithTheDoubleShotAtEveryFrameRate) {
     for (int fps : {60, 40, 30}) {
-        entrar(fps);
-        sin_recogidas();
-        for (int lado : {1, 2}) {
-            const double otro = puntos(3 - lado);
-            EXPECT_TRUE(cazar(lado)) << fps << " fps, side " << lado;
+        enter(fps);
+        no_pickups();
+        for (int side : {1, 2}) {
+            const double other = score(3 - side);
+            EXPECT_TRUE(hunt(side)) << fps << " fps, side " << side;
             // One pair can put one or two bullets into the other ship.
-            EXPECT_GE(puntos(lado), 1) << fps << " fps, side " << lado;
-            EXPECT_LE(puntos(lado), 2) << fps << " fps, side " << lado;
-            EXPECT_EQ(puntos(3 - lado), otro);
+            EXPECT_GE(score(side), 1) << fps << " fps, side " << side;
+            EXPECT_LE(score(side), 2) << fps << " fps, side " << side;
+            EXPECT_EQ(score(3 - side), other);
             // The hunter's power and its bullets run out before the other's turn.
-            for (int i = 0; i < 300 && (nave(lado)->relojdisparando > 0 || balas(lado) > 0); ++i)
+            for (int i = 0; i < 300 && (ship(side)->relojdisparando > 0 || bullets(side) > 0); ++i)
                 frame();
         }
-        EXPECT_EQ(sim->sounds_named("snd_enelblancoj8"), puntos(1) + puntos(2));
+        EXPECT_EQ(sim->sounds_named("snd_enelblancoj8"), score(1) + score(2));
         EXPECT_GE(sim->sounds_named("snd_laser_simplej8"), 4);
     }
 }
 
-TEST_F(Juego8, SpinningWhileUpThrustingWhileHeld) {
-    entrar();
-    sin_recogidas();
-    NaveJ8* rojo = nave(1);
-    NaveJ8* azul = nave(2);
-    EXPECT_NEAR(rumbo(2), -180, 1e-3);  // blue starts facing left
+TEST_F(Game8, SpinningWhileUpThrustingWhileHeld) {
+    enter();
+    no_pickups();
+    Ship* red = ship(1);
+    Ship* blue = ship(2);
+    EXPECT_NEAR(heading(2), -180, 1e-3);  // blue starts facing left
     frames(5);
     // Red turns clockwise on screen, blue counterclockwise, 4 degrees a frame.
-    EXPECT_NEAR(rumbo(1), -5 * kGiro, 1e-3);
-    EXPECT_NEAR(rumbo(2), -180 + 5 * kGiro, 1e-3);
-    EXPECT_EQ(rojo->frame, 0);
-    const double a = rumbo(1);
-    pulsar(1);
+    EXPECT_NEAR(heading(1), -5 * 4, 1e-3);
+    EXPECT_NEAR(heading(2), -180 + 5 * 4, 1e-3);
+    EXPECT_EQ(red->frame, 0);
+    const double a = heading(1);
+    press(1);
     frames(40);
-    ASSERT_EQ(nave(1), rojo);  // still on this side of the edge
+    ASSERT_EQ(ship(1), red);  // still on this side of the edge
     // Held: no more turning, a push the way it faces, each speed component
     // held to 10 px per frame, the flame showing and the exhaust puffing.
-    EXPECT_NEAR(rumbo(1), a, 1e-3);
-    EXPECT_LE(std::abs(rojo->vx()), kVelocidadMaxima + 1e-6);
-    EXPECT_LE(std::abs(rojo->vy()), kVelocidadMaxima + 1e-6);
-    EXPECT_NEAR(rojo->vx(), kVelocidadMaxima, 0.5);
-    EXPECT_GE(rojo->frame, 3);
-    EXPECT_LE(rojo->frame, 6);
+    EXPECT_NEAR(heading(1), a, 1e-3);
+    EXPECT_LE(std::abs(red->vx()), 10 + 1e-6);
+    EXPECT_LE(std::abs(red->vy()), 10 + 1e-6);
+    EXPECT_NEAR(red->vx(), 10, 0.5);
+    EXPECT_GE(red->frame, 3);
+    EXPECT_LE(red->frame, 6);
     EXPECT_GE(zr::count<obj_rastro>(), 5);
-    soltar(1);
+    release(1);
     frame();
-    EXPECT_EQ(rojo->frame, 0);
-    EXPECT_EQ(rojo->avanzando, 0);
+    EXPECT_EQ(red->frame, 0);
+    EXPECT_EQ(red->avanzando, 0);
     // Each press sounds its side's thrust.
-    pulsar(2);
+    press(2);
     frame();
-    soltar(2);
+    release(2);
     frame();
-    EXPECT_EQ(azul->avanzando, 0);
+    EXPECT_EQ(blue->avanzando, 0);
     EXPECT_EQ(sim->sounds_named("snd_vuela1j8"), 1);
     EXPECT_EQ(sim->sounds_named("snd_vuela2j8"), 1);
 }
 
-TEST_F(Juego8, ADoubleShotLastsNinetyFramesAndRestartsWhenTakenAgain) {
-    entrar();
-    sin_recogidas();
-    dar_poder(1);
-    NaveJ8* rojo = nave(1);
-    EXPECT_EQ(rojo->relojdisparando, kPoder);
+TEST_F(Game8, ADoubleShotLastsNinetyFramesAndRestartsWhenTakenAgain) {
+    enter();
+    no_pickups();
+    power_up(1);
+    Ship* red = ship(1);
+    EXPECT_EQ(red->relojdisparando, 90);
     EXPECT_EQ(zr::count<obj_ganardisparos>(), 0);
     frame();
-    EXPECT_DOUBLE_EQ(rojo->anim_speed, 0.8);
+    EXPECT_DOUBLE_EQ(red->anim_speed, 0.8);
     frames(40);
-    dar_poder(1);
-    EXPECT_EQ(rojo->relojdisparando, kPoder);
-    const int disparos = sim->sounds_named("snd_laser_simplej8");
-    frames(kPoder + 20);
-    EXPECT_EQ(rojo->relojdisparando, 0);
-    const int pares = (sim->sounds_named("snd_laser_simplej8") - disparos) / 2;
-    EXPECT_GE(pares, 8);
-    EXPECT_LE(pares, 9);
-    EXPECT_EQ(balas(2), 0);
-    EXPECT_DOUBLE_EQ(rojo->anim_speed, 0);
+    power_up(1);
+    EXPECT_EQ(red->relojdisparando, 90);
+    const int shots = sim->sounds_named("snd_laser_simplej8");
+    frames(90 + 20);
+    EXPECT_EQ(red->relojdisparando, 0);
+    const int pairs = (sim->sounds_named("snd_laser_simplej8") - shots) / 2;
+    EXPECT_GE(pairs, 8);
+    EXPECT_LE(pairs, 9);
+    EXPECT_EQ(bullets(2), 0);
+    EXPECT_DOUBLE_EQ(red->anim_speed, 0);
 }
 
-TEST_F(Juego8, TheSpawnerKeepsTwoDoubleShotsAndAtMostOneRing) {
-    entrar();
-    int maximo_anillos = 0;
+TEST_F(Game8, TheSpawnerKeepsTwoDoubleShotsAndAtMostOneRing) {
+    enter();
+    int most_rings = 0;
     for (int i = 0; i < 600; ++i) {
         frame();
-        EXPECT_LE(zr::count<obj_ganardisparos>(), kMaxDobles);
-        maximo_anillos = std::max(maximo_anillos, zr::count<obj_disparocircular>());
+        EXPECT_LE(zr::count<obj_ganardisparos>(), 2);
+        most_rings = std::max(most_rings, zr::count<obj_disparocircular>());
         for (auto* g : zr::all<obj_ganardisparos>()) {
-            EXPECT_GE(g->x, kZonaX0);
-            EXPECT_LE(g->x, kZonaX1);
-            EXPECT_GE(g->y, kZonaY0);
-            EXPECT_LE(g->y, kZonaY1);
+            EXPECT_GE(g->x, 100);
+            EXPECT_LE(g->x, 1180);
+            EXPECT_GE(g->y, 100);
+            EXPECT_LE(g->y, 480);
         }
     }
-    EXPECT_EQ(zr::count<obj_ganardisparos>(), kMaxDobles);
-    EXPECT_EQ(maximo_anillos, 1);
+    EXPECT_EQ(zr::count<obj_ganardisparos>(), 2);
+    EXPECT_EQ(most_rings, 1);
     // A taken one is replaced within a few frames.
     zr::first<obj_ganardisparos>()->destroy();
     frames(10);
-    EXPECT_EQ(zr::count<obj_ganardisparos>(), kMaxDobles);
+    EXPECT_EQ(zr::count<obj_ganardisparos>(), 2);
 }
 
-TEST_F(Juego8, TheRingFiresSixteenBulletsOnceForTheFirstTaker) {
-    entrar();
-    sin_recogidas();
-    NaveJ8* rojo = nave(1);
-    auto* anillo = zr::spawn<obj_disparocircular>(rojo->x, rojo->y);
-    const double cx = anillo->x, cy = anillo->y;
-    const int id = anillo->id();
+TEST_F(Game8, TheRingFiresSixteenBulletsOnceForTheFirstTaker) {
+    enter();
+    no_pickups();
+    Ship* red = ship(1);
+    auto* ring = zr::spawn<obj_disparocircular>(red->x, red->y);
+    const double cx = ring->x, cy = ring->y;
+    const int id = ring->id();
     frame();
-    ASSERT_EQ(balas(1), 16);
-    EXPECT_EQ(anillo->creedisparos, 1);
+    ASSERT_EQ(bullets(1), 16);
+    EXPECT_EQ(ring->creedisparos, 1);
     EXPECT_EQ(sim->sounds_named("snd_super_laserj8"), 1);
     // Sixteen directions, every gap about 22.5 degrees.
-    std::set<long> rumbos;
+    std::set<long> directions;
     for (auto* b : zr::all<obj_proyectilj8>()) {
-        EXPECT_NEAR(zr::point_distance(cx, cy, b->x, b->y), kRadioAnillo, b->body_speed() + 1);
-        rumbos.insert(std::lround(zr::point_direction(cx, cy, b->x, b->y)));
+        EXPECT_NEAR(zr::point_distance(cx, cy, b->x, b->y), 50, b->body_speed() + 1);
+        directions.insert(std::lround(zr::point_direction(cx, cy, b->x, b->y)));
         EXPECT_NEAR(
             zr::angle_difference(b->motion_angle(), zr::point_direction(cx, cy, b->x, b->y)), 0,
             1.0);
     }
-    EXPECT_EQ(rumbos.size(), 16u);
-    EXPECT_TRUE(rumbos.count(247));
+    EXPECT_EQ(directions.size(), 16u);
+    EXPECT_TRUE(directions.count(247));
     // Blue comes through a frame later: nothing more; the pick-up ends 4
     // frames after it fired.
-    nave(2)->set_position(cx, cy);
+    ship(2)->set_position(cx, cy);
     frame();
-    EXPECT_EQ(balas(2), 0);
+    EXPECT_EQ(bullets(2), 0);
     EXPECT_EQ(sim->sounds_named("snd_super_laserj8"), 1);
     frames(2);
     EXPECT_NE(zr::find(id), nullptr);
     frame();
     EXPECT_EQ(zr::find(id), nullptr);
     // Red's own ring never touches red.
-    EXPECT_EQ(puntos(2), 0);
+    EXPECT_EQ(score(2), 0);
 }
 
-TEST_F(Juego8, AShipPushedOffAnEdgeComesBackAtTheOtherWithItsMotionAndPower) {
-    entrar();
-    sin_recogidas();
-    dar_poder(2);
-    NaveJ8* azul = nave(2);
-    azul->set_position(30, 300);
-    azul->set_velocity(-8, 1);
-    const int id = azul->id();
-    double vx = 0, vy = 0, angulo = 0;
-    int poder = 0;
+TEST_F(Game8, AShipPushedOffAnEdgeComesBackAtTheOtherWithItsMotionAndPower) {
+    enter();
+    no_pickups();
+    power_up(2);
+    Ship* blue = ship(2);
+    blue->set_position(30, 300);
+    blue->set_velocity(-8, 1);
+    const int id = blue->id();
+    double vx = 0, vy = 0, angle = 0;
+    int power = 0;
     for (int f = 0; f < 30 && zr::find(id); ++f) {
-        vx = azul->vx(), vy = azul->vy(), angulo = azul->body_angle();
-        poder = azul->relojdisparando;
+        vx = blue->vx(), vy = blue->vy(), angle = blue->body_angle();
+        power = blue->relojdisparando;
         frame();
     }
     ASSERT_EQ(zr::find(id), nullptr);
-    NaveJ8* nueva = nave(2);
-    ASSERT_NE(nueva, nullptr);
-    EXPECT_GT(nueva->x, kAncho - 80);
+    Ship* copy = ship(2);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_GT(copy->x, 1280 - 80);
     // The speed and the angle of the frame it left in; the power goes on.
-    EXPECT_NEAR(nueva->vx(), vx, 0.1);
-    EXPECT_NEAR(nueva->vy(), vy, 0.1);
-    EXPECT_NEAR(zr::angle_difference(nueva->body_angle(), angulo), -kGiro, 0.01);
-    EXPECT_EQ(nueva->relojdisparando, poder - 1);
-    EXPECT_EQ(nueva->cree, 0);
+    EXPECT_NEAR(copy->vx(), vx, 0.1);
+    EXPECT_NEAR(copy->vy(), vy, 0.1);
+    EXPECT_NEAR(zr::angle_difference(copy->body_angle(), angle), -4, 0.01);
+    EXPECT_EQ(copy->relojdisparando, power - 1);
+    EXPECT_EQ(copy->cree, 0);
     EXPECT_EQ(zr::count<obj_jugador2j8>(), 1);
     // It keeps flying from the right edge and is steered by its button.
-    pulsar(2);
+    press(2);
     frame();
-    EXPECT_EQ(nave(2)->avanzando, 1);
-    soltar(2);
+    EXPECT_EQ(ship(2)->avanzando, 1);
+    release(2);
 }
 
-TEST_F(Juego8, TheTopEdgeWrapsToJustAboveTheFloor) {
-    struct Caso {
-        int lado;
-        double bajada;
+TEST_F(Game8, TheTopEdgeWrapsToJustAboveTheFloor) {
+    struct Case {
+        int side;
+        double drop;
     };
-    for (Caso c : {Caso{1, kBajadaRojo}, Caso{2, kBajadaAzul}}) {
-        entrar();
-        sin_recogidas();
-        NaveJ8* n = nave(c.lado);
+    for (Case c : {Case{1, 600}, Case{2, 580}}) {
+        enter();
+        no_pickups();
+        Ship* n = ship(c.side);
         n->set_position(400, 10);
         n->set_velocity(0, -6);
         const int id = n->id();
-        double y_antes = 0;
+        double y_before = 0;
         for (int f = 0; f < 30 && zr::find(id); ++f) {
-            y_antes = n->y;
+            y_before = n->y;
             frame();
         }
         ASSERT_EQ(zr::find(id), nullptr);
         // The copy starts where the old ship left, moved down by 600 (red) or
         // 580 (blue), and goes on moving up.
-        EXPECT_NEAR(nave(c.lado)->y, y_antes - 6 + c.bajada, 7) << "side " << c.lado;
-        EXPECT_LT(nave(c.lado)->vy(), 0);
+        EXPECT_NEAR(ship(c.side)->y, y_before - 6 + c.drop, 7) << "side " << c.side;
+        EXPECT_LT(ship(c.side)->vy(), 0);
     }
 }
 
-TEST_F(Juego8, AShipDivingIntoTheFloorComesBackAtTheTopOneResting) {
-    entrar();
-    sin_recogidas();
+TEST_F(Game8, AShipDivingIntoTheFloorComesBackAtTheTopOneResting) {
+    enter();
+    no_pickups();
     // Red turns until it faces straight down, then thrusts.
-    while (std::abs(zr::angle_difference(rumbo(1), -90)) > kGiro / 2) frame();
-    const int id = nave(1)->id();
-    pulsar(1);
+    while (std::abs(zr::angle_difference(heading(1), -90)) > 4 / 2.0) frame();
+    const int id = ship(1)->id();
+    press(1);
     for (int f = 0; f < 120 && zr::find(id); ++f) frame();
     ASSERT_EQ(zr::find(id), nullptr);
-    EXPECT_LT(nave(1)->y, 60);
-    EXPECT_GT(nave(1)->vy(), 0);
-    EXPECT_NEAR(zr::angle_difference(rumbo(1), -90), 0, kGiro);
-    soltar(1);
+    EXPECT_LT(ship(1)->y, 60);
+    EXPECT_GT(ship(1)->vy(), 0);
+    EXPECT_NEAR(zr::angle_difference(heading(1), -90), 0, 4);
+    release(1);
 
     // Blue, still on the floor's edge, stays there.
-    NaveJ8* azul = nave(2);
-    azul->set_position(900, kPiso - 10);
-    azul->set_velocity(0, 0);
-    const int ida = azul->id();
+    Ship* blue = ship(2);
+    blue->set_position(900, 600 - 10);
+    blue->set_velocity(0, 0);
+    const int blue_id = blue->id();
     frames(30);
-    EXPECT_EQ(zr::find(ida), azul);
-    EXPECT_GT(azul->y, kPiso - 40);
+    EXPECT_EQ(zr::find(blue_id), blue);
+    EXPECT_GT(blue->y, 600 - 40);
 }
 
-TEST_F(Juego8, BulletsEndOnTheFloorAndBothSidesCanScoreInOneFrame) {
-    entrar();
-    sin_recogidas();
-    NaveJ8* rojo = nave(1);
-    NaveJ8* azul = nave(2);
-    zr::spawn<obj_proyectilj8>(azul->x - 60, azul->y)->set_velocity(12, 0);
-    zr::spawn<obj_proyectil2j8>(rojo->x + 60, rojo->y)->set_velocity(-12, 0);
-    zr::spawn<obj_proyectilj8>(640, kPiso - 20)->set_velocity(0, 8);
+TEST_F(Game8, BulletsEndOnTheFloorAndBothSidesCanScoreInOneFrame) {
+    enter();
+    no_pickups();
+    Ship* red = ship(1);
+    Ship* blue = ship(2);
+    zr::spawn<obj_proyectilj8>(blue->x - 60, blue->y)->set_velocity(12, 0);
+    zr::spawn<obj_proyectil2j8>(red->x + 60, red->y)->set_velocity(-12, 0);
+    zr::spawn<obj_proyectilj8>(640, 600 - 20)->set_velocity(0, 8);
     frames(6);
-    EXPECT_EQ(puntos(1), 1);
-    EXPECT_EQ(puntos(2), 1);
-    EXPECT_EQ(balas(1) + balas(2), 0);
+    EXPECT_EQ(score(1), 1);
+    EXPECT_EQ(score(2), 1);
+    EXPECT_EQ(bullets(1) + bullets(2), 0);
     EXPECT_EQ(sim->sounds_named("snd_enelblancoj8"), 2);
     // Both hit ships scattered their debris.
-    EXPECT_GE(zr::count<obj_particulas>(), 2 * kParticulas - 5);
+    EXPECT_GE(zr::count<obj_particulas>(), 2 * 30 - 5);
 }
 
-TEST_F(Juego8, TheBumpSoundsOnceUntilTheShipsPartAgain) {
-    entrar();
-    sin_recogidas();
-    NaveJ8* rojo = nave(1);
-    NaveJ8* azul = nave(2);
-    azul->set_position(rojo->x + 90, rojo->y);
-    azul->set_velocity(-4, 0);
+TEST_F(Game8, TheBumpSoundsOnceUntilTheShipsPartAgain) {
+    enter();
+    no_pickups();
+    Ship* red = ship(1);
+    Ship* blue = ship(2);
+    blue->set_position(red->x + 90, red->y);
+    blue->set_velocity(-4, 0);
     frames(40);
     EXPECT_EQ(sim->sounds_named("snd_impactonavesj8"), 1);
     EXPECT_EQ(zr::first<obj_jugador1j8>()->puedosonar, 1);  // they bounced apart
 }
 
-TEST_F(Juego8, AfterTheWinNoLaserSoundNoSparklesAndRestingShips) {
-    entrar();
-    sin_recogidas();
+TEST_F(Game8, AfterTheWinNoLaserSoundNoSparklesAndRestingShips) {
+    enter();
+    no_pickups();
     frames(60);
     EXPECT_GT(zr::count<obj_brillo>(), 0);
-    dar_poder(1);
-    pulsar(1);
+    power_up(1);
+    press(1);
     frames(3);
     sim->rt.global("puntajej1j8") = 5;
     frames(3);
     ASSERT_NE(sim->first("obj_win"), nullptr);
     const int laser = sim->sounds_named("snd_laser_simplej8");
-    const int en_vuelo = balas(1);
-    const double x = nave(1)->x, a = rumbo(1);
+    const int in_flight = bullets(1);
+    const double x = ship(1)->x, a = heading(1);
     frames(60);
     EXPECT_EQ(sim->sounds_named("snd_laser_simplej8"), laser);
-    EXPECT_EQ(balas(1), en_vuelo);
+    EXPECT_EQ(bullets(1), in_flight);
     // The scene is frozen: the ships neither move nor turn.
-    EXPECT_DOUBLE_EQ(nave(1)->x, x);
-    EXPECT_DOUBLE_EQ(rumbo(1), a);
+    EXPECT_DOUBLE_EQ(ship(1)->x, x);
+    EXPECT_DOUBLE_EQ(heading(1), a);
     EXPECT_EQ(zr::count<obj_brillo>(), 0);  // the last ones have faded
-    EXPECT_EQ(nave(1)->frame, 0);
-    EXPECT_EQ(nave(2)->frame, 0);
-    soltar(1);
+    EXPECT_EQ(ship(1)->frame, 0);
+    EXPECT_EQ(ship(2)->frame, 0);
+    // Red's key, held through the win, was let go when the overlay came; a
+    // new press of blue's key no longer counts.
+    EXPECT_EQ(ship(1)->avanzando, 0);
+    release(1);
+    const int thrusts = sim->sounds_named("snd_vuela2j8");
+    press(2);
+    frames(2);
+    EXPECT_EQ(ship(2)->avanzando, 0);
+    EXPECT_EQ(sim->sounds_named("snd_vuela2j8"), thrusts);
+    release(2);
 }
 
 }  // namespace

@@ -68,9 +68,4 @@ struct KitSim {
     }
 };
 
-inline bool win_shown() {
-    zr::TypeInfo* t = zr::TypeRegistry::get().find("obj_win");
-    return t && zr::rt().first_of(*t);
-}
-
 }  // namespace kt

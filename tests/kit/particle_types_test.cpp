@@ -128,8 +128,8 @@ TEST(ParticleEntities, SparkleTwinklesAndSparklesStayFewWhenSpawnedEveryFrame) {
         k.sim.run(1);
         ++frames;
     }
-    EXPECT_LE(frames, kit::kBrilloMaxVida) << "gone within a second";
-    EXPECT_GE(frames, kit::kBrilloMinVida);
+    EXPECT_LE(frames, 50) << "gone within a second: 30 to 50 frames";
+    EXPECT_GE(frames, 30);
     EXPECT_GT(biggest, 0.5) << "it grew first";
 
     // One every frame, as the arenas that sprinkle them do: the number levels off.
@@ -141,7 +141,7 @@ TEST(ParticleEntities, SparkleTwinklesAndSparklesStayFewWhenSpawnedEveryFrame) {
         k.sim.run(1);
         most = std::max(most, k.sim.count("obj_brillo"));
     }
-    EXPECT_LE(most, kit::kBrilloMaxVida + 1);
+    EXPECT_LE(most, 51) << "at most one a frame for 50 frames";
 }
 
 TEST(ParticleEntities, LavaSendsEmbersUpAcrossTheWidth) {

@@ -267,3 +267,34 @@ TEST(InputMap, FocusLostLetsGoOfEverything) {
 }
 
 }  // namespace
+
+// A script's or a test's key takes the keyboard's way: F1 through the F1 key,
+// held only while red's hold button has its region; other keys as they are.
+TEST(InputMap, ScriptedKeysGoThroughTheKeyboardKeyThatGivesThem) {
+    EXPECT_EQ(InputMapper::keyboard_source(zr::KEY_F1),
+              InputMapper::kKeyboardSource + SDL_SCANCODE_F1);
+    EXPECT_EQ(InputMapper::keyboard_source(zr::KEY_F2),
+              InputMapper::kKeyboardSource + SDL_SCANCODE_F2);
+    EXPECT_EQ(InputMapper::keyboard_source(zr::KEY_BACK),
+              InputMapper::kKeyboardSource + SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(InputMapper::keyboard_source('Q'), InputMapper::kKeyboardSource + SDL_SCANCODE_Q);
+    EXPECT_EQ(InputMapper::keyboard_source(999), 0);
+
+    zt::Sim sim;
+    sim.start("room_fixture_input");
+    zr::press_like_keyboard(sim.rt, zr::KEY_F1, true);
+    zr::press_like_keyboard(sim.rt, zr::KEY_BACK, true);
+    sim.run(1);
+    EXPECT_FALSE(sim.rt.key_held(zr::KEY_F1)) << "no hold button, no F1";
+    EXPECT_TRUE(sim.rt.key_held(zr::KEY_BACK));
+    const int region = zr::add_key_region(0, 328, 500, 392, zr::KEY_F1);
+    sim.run(1);
+    EXPECT_TRUE(sim.rt.key_pressed(zr::KEY_F1)) << "held since before: counts once the region is there";
+    zr::remove_key_region(region);
+    sim.run(1);
+    EXPECT_TRUE(sim.rt.key_released(zr::KEY_F1));
+    zr::press_like_keyboard(sim.rt, zr::KEY_F1, false);
+    zr::press_like_keyboard(sim.rt, zr::KEY_BACK, false);
+    sim.run(1);
+    EXPECT_FALSE(sim.rt.key_held(zr::KEY_BACK));
+}

@@ -144,6 +144,7 @@ TEST_F(Core, FramePhasesRunInOrderWithPersistentFirst) {
     g_log.clear();
     auto* a = sim.first<obj_t_logger>();
     a->set_timer(0, 1);
+    zr::add_key_region(0, 0, 1, 1, zr::KEY_F1);  // a keyboard's F1 counts only with a region
     sim.press(0, zr::KEY_F1);
     sim.run(1);
     // Drawing goes by depth, then creation order.

@@ -70,6 +70,7 @@ TEST_F(Input, KeyboardSourcesAndTheirSuppressionAfterAForcedRelease) {
     zt::Sim sim;
     sim.start("room_i_keys");
     auto* k = sim.first<obj_i_keys>();
+    zr::add_key_region(0, 0, 1, 1, zr::KEY_F1);  // a keyboard's F1 counts only with a region
     sim.press(0, zr::KEY_F1);
     sim.run(3);
     zr::key_force_release(zr::KEY_F1);

@@ -64,12 +64,25 @@ TEST(ShellFlows, AWonMatchInAGameRoomRaisesTheTotalOnce) {
 TEST(ShellFlows, BackKeyInTheMenuSavesAndSendsTheAppAway) {
     zt::TempDir dir;
     zt::write_file(dir.file("politica.ini"), "[politica]\naceptada = 1\n");
-    zt::Json json = run(dir, "", "10 set sonido 0\n12 press back\n13 release back\n", 20);
+    // Well inside the menu: the sound switch goes off, then the back key.
+    zt::Json json = run(dir, "", "30 set sonido 0\n32 press back\n33 release back\n", 40);
     ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["room"], "room0_ozz");
     int to_background = 0;
-    for (const zt::Json& c : json["platform"]) to_background += c.at("call") == "to_background";
+    for (const zt::Json& c : json["platform"])
+        if (c.at("call") == "to_background") {
+            ++to_background;
+            EXPECT_EQ(c.at("frame"), 32);
+        }
     EXPECT_EQ(to_background, 1) << json["platform"].dump();
     EXPECT_TRUE(has(zt::read_file(dir.file("configzorb.ini")), "sonido = 0"));
+
+    // The same run without the back key: nothing else saved the switch.
+    zt::TempDir control;
+    zt::write_file(control.file("politica.ini"), "[politica]\naceptada = 1\n");
+    zt::Json quiet = run(control, "", "30 set sonido 0\n", 40);
+    for (const zt::Json& c : quiet["platform"]) EXPECT_NE(c.at("call"), "to_background");
+    EXPECT_TRUE(has(zt::read_file(control.file("configzorb.ini")), "sonido = 1"));
 }
 
 TEST(ShellFlows, ClosingTheGameSavesTheSettings) {

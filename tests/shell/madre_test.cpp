@@ -281,7 +281,7 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         zr::global(shell::score_name(1, g)) = 5;
         sim.rt.run_frame();
         sim.rt.run_frame();
-        if (!sim.first("obj_win")) continue;
+        ASSERT_NE(sim.first("obj_win"), nullptr) << "five points bring the overlay in every game";
         red = rec.texts_at(498, 654);
         EXPECT_EQ(red.size(), c.shown_under_overlay ? 1u : 0u);
     }

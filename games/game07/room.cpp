@@ -1,0 +1,53 @@
+// The arena of game 7: farmland seen from the air, walled in stone, with three
+// stone blocks for the shells to bounce off, over the deck of the buttons.
+#include "games/game07/game07.h"
+
+namespace game07 {
+
+namespace {
+
+// Both wall types: one 40 x 40 tile, scaled to each wall's size.
+void define_wall(zr::TypeInfo& t, const char* sprite) {
+    t.sprite = sprite;
+    t.depth = 10;
+    t.mask = zr::Shape::box(0, 0, 40, 40);
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kWallFriction, .restitution = kWallRestitution};
+}
+
+}  // namespace
+
+ZR_DEFINE(obj_solidoj7) {
+    define_wall(t, "spr_solidoj7");
+}
+ZR_DEFINE(obj_solido2j7) {
+    define_wall(t, "spr_solido2j7");
+}
+
+ZR_ROOM(room_juego7) {
+    r.background = 0x7CC35A;
+    r.background_sprite = "spr_fondoj7";
+    r.physics.pixels_per_metre = kPixelsPerMetre;
+    r.physics.gravity_x = 0;
+    r.physics.gravity_y = kGravity;
+
+    // The border.
+    kit::place_box(r, "obj_solidoj7", 0, 0, 1280, 40);
+    kit::place_box(r, "obj_solidoj7", 0, 560, 1280, 600);
+    kit::place_box(r, "obj_solidoj7", 0, 40, 40, 560);
+    kit::place_box(r, "obj_solidoj7", 1240, 40, 1280, 560);
+    // The blocks, the same seen from either side (a half turn about the
+    // field's centre at (640, 300)).
+    kit::place_box(r, "obj_solido2j7", 620, 220, 660, 380);
+    kit::place_box(r, "obj_solido2j7", 360, 140, 480, 180);
+    kit::place_box(r, "obj_solido2j7", 800, 420, 920, 460);
+
+    // Red faces right as laid out; blue turns to face left when it starts.
+    r.place("obj_jugador1j7", 180, 300);
+    r.place("obj_jugador2j7", 1100, 300);
+
+    r.place("obj_boton1j7", 110, 646);
+    r.place("obj_boton2j7", 1170, 646);
+}
+
+}  // namespace game07
