@@ -109,7 +109,9 @@ void obj_play_ozz::on_step() {
     }
 }
 
+// Testing keys: only with --test-keys, as a player may hit them on a shared keyboard.
 void obj_play_ozz::on_key_pressed(int key) {
+    if (!zr::test_keys_enabled()) return;
     if (key == 'P') variablealarma -= 0.1;  // a longer spin
     if (key == 'O') variablealarma += 0.1;  // a shorter spin
 }

@@ -113,9 +113,11 @@ TEST(Roulette, ASecondPressDuringTheSpinChangesNothing) {
     EXPECT_EQ(once.jue, chosen_from(5));
 }
 
-TEST(Roulette, KeysPAndOMakeTheSpinLongerOrShorter) {
-    auto chosen = [](int key, int presses) {
+// P and O are testing keys: they act only in a run with --test-keys.
+TEST(Roulette, KeysPAndOMakeTheSpinLongerOrShorterOnlyWithTestKeys) {
+    auto chosen = [](int key, int presses, bool test_keys) {
         ScreensSim sim;
+        sim.rt.test_keys = test_keys;
         zt::write_settings(sim.dir, "juego = 1\n");
         sim.enter("room0_ozz");
         sim.tap_now(kPlay);
@@ -128,9 +130,11 @@ TEST(Roulette, KeysPAndOMakeTheSpinLongerOrShorter) {
         sim.run(400);
         return static_cast<int>(sim.g("jue"));
     };
-    const int plain = chosen('P', 0);
-    EXPECT_GT((chosen('P', 10) - plain + 44) % 44, 0) << "P: more ticks";
-    EXPECT_GT((plain - chosen('O', 10) + 44) % 44, 0) << "O: fewer ticks";
+    const int plain = chosen('P', 0, true);
+    EXPECT_GT((chosen('P', 10, true) - plain + 44) % 44, 0) << "P: more ticks";
+    EXPECT_GT((plain - chosen('O', 10, true) + 44) % 44, 0) << "O: fewer ticks";
+    EXPECT_EQ(chosen('P', 10, false), plain) << "P without --test-keys";
+    EXPECT_EQ(chosen('O', 10, false), plain) << "O without --test-keys";
 }
 
 TEST(Roulette, ThePromptBlocksThePlayButtonUntilAnswered) {

@@ -276,6 +276,16 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         EXPECT_EQ(red[0].style.alpha, 1);
         EXPECT_EQ(red[0].style.halign, zr::HAlign::Center);
         EXPECT_EQ(red[0].style.valign, zr::VAlign::Middle);
+        // Each number on its side's plate, in the same layer.
+        int plates = 0;
+        for (const zt::DrawnSprite& p : rec.sprites_named("spr_marcador")) {
+            const bool at_red = p.x == 498 && p.y == 654, at_blue = p.x == 792 && p.y == 654;
+            EXPECT_TRUE(at_red || at_blue) << p.x << "," << p.y;
+            EXPECT_EQ(p.sub, at_red ? 0 : 1);
+            EXPECT_EQ(p.gui, c.layer == L::Gui);
+            ++plates;
+        }
+        EXPECT_EQ(plates, 2);
 
         // Under the win overlay.
         zr::global(shell::score_name(1, g)) = 5;
