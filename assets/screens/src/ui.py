@@ -228,8 +228,9 @@ def reset_confirm():
 
 
 def note_panel():
-    w, h = 580, 46
-    return w, h, rect(3, 3, w - 6, h - 6, OUT, 20, WHITE, 3)
+    """The clipboard note's panel: dark and opaque under white lettering, edged in gold."""
+    w, h = 540, 42
+    return w, h, rect(3, 3, w - 6, h - 6, OUT, 18, GOLD, 3)
 
 
 def sparkle_sprite():
