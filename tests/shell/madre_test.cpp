@@ -297,4 +297,28 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
     }
 }
 
+// A game not built yet: its card shows the game's roulette picture, and the
+// score plates below stay off the card's border.
+TEST(ShellMadre, OnItsWayCardShowsTheGamesPictureClearOfTheScore) {
+    zt::Sim sim;
+    zt::RecordingRenderer rec;
+    sim.rt.set_renderer(&rec);
+    sim.boot("room_juego20");
+    ASSERT_TRUE(run_until_in(sim, "room_juego20"));
+    sim.rt.run_frame();
+    const auto pictures = rec.sprites_named("spr_juegos");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].sub, 19) << "game 20's picture";
+    const auto cards = rec.sprites_named("spr_pendiente");
+    ASSERT_EQ(cards.size(), 1u);
+    const zr::SpriteInfo* card = zr::Sprites::get().find("spr_pendiente");
+    ASSERT_NE(card, nullptr);
+    const double card_bottom = cards[0].y - card->yorigin + card->height;
+    const zr::SpriteInfo* plate = zr::Sprites::get().find("spr_marcador");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(card_bottom, 654 - plate->yorigin) << "the plates lie below the card";
+    EXPECT_EQ(rec.sprites_named("spr_marcador").size(), 2u);
+    sim.rt.set_renderer(nullptr);
+}
+
 }  // namespace
