@@ -112,9 +112,10 @@ void obj_boton_red::on_draw() {
 }
 
 void obj_boton_red::on_key_pressed(int key) {
-    // A fresh start from the first room, as when the app is opened: no game
-    // end handlers run, so nothing is written on the way.
-    if (key == zr::KEY_ENTER) zr::game_restart();
+    // A testing key (only with --test-keys): a fresh start from the first room,
+    // as when the app is opened; no game end handlers run, so nothing is
+    // written on the way.
+    if (key == zr::KEY_ENTER && zr::test_keys_enabled()) zr::game_restart();
 }
 
 ZR_DEFINE(obj_boton_red) {

@@ -137,6 +137,8 @@ int parse_options(int argc, char** argv, Options& o) {
     app.add_option("--shot-frame", o.shot_frame, "frame of the screenshot")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--autoplay", o.autoplay, "both players press and hold at random");
+    app.add_flag("--test-keys", o.test_keys,
+                 "let the testing keys act (P and O in the roulette, arena restarts)");
     bool fs = false, win = false;
     auto* fs_opt = app.add_flag("--fullscreen", fs, "start in fullscreen");
     app.add_flag("--windowed", win, "start in a window")->excludes(fs_opt);
@@ -412,6 +414,7 @@ int run_driver(int argc, char** argv) {
     rt.data_dir = opt.data_dir;
     rt.language = opt.lang;
     rt.boot_room = opt.room;
+    rt.test_keys = opt.test_keys;
     rt.set_platform(make_desktop_platform(opt.headless));
     const uint64_t seed = opt.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

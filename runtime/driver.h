@@ -28,6 +28,7 @@ struct Options {
     std::string screenshot;
     long shot_frame = -1;
     bool autoplay = false;
+    bool test_keys = false;  // --test-keys: the testing keys act
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "runtime/render_sdl.h"
 #include "runtime/runtime.h"
 #include "runtime/storage.h"
+
+// Last: Xlib's header, which it pulls in, defines common words as macros.
+#include <SDL_syswm.h>
 
 namespace zr {
 
@@ -58,6 +62,98 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
 };
+
+// ---- the window system's side -------------------------------------------------------------
+
+// SDL reports the size it asked the window system for. Without a window manager
+// (a bare X server, some kiosks) a fullscreen request is never honoured: the
+// window keeps its size while SDL reports the display's. So on X11 the real size
+// is read from the server. The window destroyed, or the client killed, on the X
+// side ends the game as a normal close does: game end handlers and the closing
+// save. Xlib is reached through the library SDL has already loaded, so the game
+// does not link against it.
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace x11 {
+
+using GetGeometryFn = int (*)(Display*, Window, Window*, int*, int*, unsigned*, unsigned*,
+                              unsigned*, unsigned*);
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using IoErrorHandler = int (*)(Display*);
+using SetErrorHandlerFn = ErrorHandler (*)(ErrorHandler);
+using SetIoErrorHandlerFn = IoErrorHandler (*)(IoErrorHandler);
+
+GetGeometryFn get_geometry = nullptr;
+ErrorHandler previous_error = nullptr;
+Runtime* closing_runtime = nullptr;  // ended when the connection is lost
+Window our_window = 0;
+bool window_lost = false;
+
+constexpr int kBadWindow = 3, kBadDrawable = 9;  // X protocol error codes
+
+// Errors about our own window mean it is gone; every other error is handled as
+// before.
+int on_error(Display* d, XErrorEvent* e) {
+    if (our_window != 0 && e->resourceid == our_window &&
+        (e->error_code == kBadWindow || e->error_code == kBadDrawable)) {
+        window_lost = true;
+        return 0;
+    }
+    return previous_error ? previous_error(d, e) : 0;
+}
+
+// The connection is gone (the client killed by the server, the server shut
+// down): Xlib ends the process when this returns, so the game ends here. No
+// X call is made on the way.
+[[noreturn]] int on_io_error(Display*) {
+    if (closing_runtime && !closing_runtime->quit_requested()) closing_runtime->end_game();
+    std::_Exit(0);
+}
+
+bool attach(SDL_Window* win, Runtime& rt, Display*& display, Window& window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(win, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    static void* lib = SDL_LoadObject("libX11.so.6");
+    if (!lib) return false;
+    get_geometry = reinterpret_cast<GetGeometryFn>(SDL_LoadFunction(lib, "XGetGeometry"));
+    auto set_error = reinterpret_cast<SetErrorHandlerFn>(SDL_LoadFunction(lib, "XSetErrorHandler"));
+    auto set_io_error =
+        reinterpret_cast<SetIoErrorHandlerFn>(SDL_LoadFunction(lib, "XSetIOErrorHandler"));
+    if (!get_geometry || !set_error || !set_io_error) return false;
+    display = info.info.x11.display;
+    window = info.info.x11.window;
+    our_window = window;
+    window_lost = false;
+    closing_runtime = &rt;
+    const ErrorHandler before = set_error(&on_error);
+    if (before != &on_error) previous_error = before;
+    set_io_error(&on_io_error);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // to hear of the window's destruction
+    return true;
+}
+
+// The window's real size in pixels, as the X server has it.
+bool real_size(Display* display, Window window, int& w, int& h) {
+    if (!get_geometry || !display || window_lost) return false;
+    Window root;
+    int x = 0, y = 0;
+    unsigned rw = 0, rh = 0, border = 0, depth = 0;
+    if (!get_geometry(display, window, &root, &x, &y, &rw, &rh, &border, &depth)) return false;
+    if (rw == 0 || rh == 0) return false;
+    w = static_cast<int>(rw);
+    h = static_cast<int>(rh);
+    return true;
+}
+
+bool destroyed(const SDL_Event& e) {
+    if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    return x.type == DestroyNotify && x.xdestroywindow.window == our_window;
+}
+
+}  // namespace x11
+#endif
 
 // ---- the window -------------------------------------------------------------------------
 
@@ -103,6 +199,12 @@ public:
             return false;
         }
         renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        SDL_RendererInfo info;
+        gl_ = SDL_GetRendererInfo(sdl_, &info) == 0 && info.name &&
+              std::string(info.name).rfind("opengl", 0) == 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+        x11_ = x11::attach(win_, rt_, xdisplay_, xwindow_);
+#endif
         update_view();
         configure_vsync();
         rt_.set_renderer(renderer_.get());
@@ -121,9 +223,12 @@ public:
         rt_.set_renderer(nullptr);
         renderer_.reset();
         for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+        if (controllers_ok_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        // A window the window system destroyed is not touched again: every
+        // call on it would be an error that ends the process.
+        if (window_gone()) return;
         if (sdl_) SDL_DestroyRenderer(sdl_);
         if (win_) SDL_DestroyWindow(win_);
-        if (controllers_ok_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
@@ -131,8 +236,19 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(rt, e);
         // Minimised (or sent to the background): the game waits, silent.
-        while (minimised_ && !rt.quit_requested()) {
+        while (minimised_ && !rt.quit_requested() && !window_gone()) {
             if (SDL_WaitEventTimeout(&e, 250)) handle(rt, e);
+        }
+        // Destroyed by the window system: the game ends as on a normal close.
+        if (window_gone()) {
+            if (!rt.quit_requested()) rt.end_game();
+            return;
+        }
+        // The window system may change the size without a word to SDL (a
+        // fullscreen request left unanswered): look now and then.
+        if (x11_ && ++size_checks_ % kSizeCheckFrames == 0) {
+            int w = 0, h = 0;
+            if (real_size(w, h) && (w != view_.window_w || h != view_.window_h)) update_view();
         }
     }
 
@@ -193,12 +309,28 @@ public:
     }
 
 private:
-    void handle(Runtime& rt, const SDL_Event& e) {
+    void handle(Runtime& rt, const SDL_Event& event) {
         actions_.clear();
+        SDL_Event e = event;
         switch (e.type) {
             case SDL_QUIT:
                 if (!rt.quit_requested()) rt.end_game();
                 return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+            case SDL_SYSWMEVENT:
+                if (x11::destroyed(e)) x11::window_lost = true;
+                return;
+#endif
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // SDL gives finger places as fractions of the size it believes in.
+                int sw = view_.window_w, sh = view_.window_h;
+                SDL_GetWindowSize(win_, &sw, &sh);
+                e.tfinger.x *= static_cast<float>(sw) / static_cast<float>(view_.window_w);
+                e.tfinger.y *= static_cast<float>(sh) / static_cast<float>(view_.window_h);
+                break;
+            }
             case SDL_APP_WILLENTERBACKGROUND:
                 set_minimised(rt, true);
                 break;
@@ -287,25 +419,60 @@ private:
         configure_vsync();
     }
 
-    // The canvas letterboxed in the window: the viewport in output pixels
-    // (hi-DPI aware) and the scale from canvas to output pixels.
+    bool window_gone() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        return x11_ && x11::window_lost;
+#else
+        return false;
+#endif
+    }
+
+    // The real size of the window in pixels, where the window system tells it.
+    bool real_size(int& w, int& h) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        return x11_ && x11::real_size(xdisplay_, xwindow_, w, h);
+#else
+        (void)w, (void)h;
+        return false;
+#endif
+    }
+
+    // The canvas letterboxed in the window's real output: the viewport in
+    // output pixels (hi-DPI aware) and the scale from canvas to output pixels.
+    // Done again on every size change.
     void update_view() {
         int ww = kCanvasW, wh = kCanvasH, ow = kCanvasW, oh = kCanvasH;
         SDL_GetWindowSize(win_, &ww, &wh);
         if (SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0) ow = ww, oh = wh;
-        view_ = CanvasView::letterbox(ww, wh);
-        const CanvasView px = CanvasView::letterbox(ow, oh);
+        // What SDL believes, unless the window system says otherwise (on X11
+        // window coordinates are pixels).
+        int rw = ww, rh = wh, pw = ow, ph = oh;
+        if (real_size(rw, rh)) pw = rw, ph = rh;
+        view_ = CanvasView::letterbox(rw, rh);
+        const CanvasView px = CanvasView::letterbox(pw, ph);
         scale_ = static_cast<float>(px.w / kCanvasW);
         SDL_RenderSetScale(sdl_, 1, 1);
-        const SDL_Rect vp{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+        // OpenGL counts the viewport up from the bottom of the output SDL
+        // believes in: shift it onto the real one.
+        const int shift = gl_ ? oh - ph : 0;
+        const SDL_Rect vp{static_cast<int>(std::lround(px.x)),
+                          static_cast<int>(std::lround(px.y)) + shift,
                           static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h))};
         SDL_RenderSetViewport(sdl_, &vp);
         SDL_RenderSetScale(sdl_, scale_, scale_);
         renderer_->set_output_scale(scale_);
     }
 
+    static constexpr int kSizeCheckFrames = 15;
+
     Runtime& rt_;
     bool video_ = false, controllers_ok_ = false;
+    bool gl_ = false, x11_ = false;
+    int size_checks_ = 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* xdisplay_ = nullptr;
+    Window xwindow_ = 0;
+#endif
     SDL_Window* win_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -200,6 +200,7 @@ public:
     std::string boot_room;     // --room: entered instead of the menu
     std::string language;      // device language code
     bool headless = false;
+    bool test_keys = false;    // --test-keys: the keys that only serve testing act
 
     // Geometry helpers used by the game-facing functions.
     bool place_free(const Entity& e, double px, double py) const;

@@ -13,6 +13,7 @@ namespace {
 constexpr double kSideY = 352;
 constexpr double kSideScale = 0.81;
 constexpr double kSlide = 28;  // px a new picture slides in from
+constexpr double kPop = 0.06;  // how much smaller a new picture in the frame starts
 
 // Reveal timers after the stop, left to right, then the start.
 constexpr int kRevealTimer[4] = {2, 3, 4, 5};
@@ -109,7 +110,9 @@ void obj_play_ozz::on_step() {
     }
 }
 
+// Testing keys: only with --test-keys, as a player may hit them on a shared keyboard.
 void obj_play_ozz::on_key_pressed(int key) {
+    if (!zr::test_keys_enabled()) return;
     if (key == 'P') variablealarma -= 0.1;  // a longer spin
     if (key == 'O') variablealarma += 0.1;  // a shorter spin
 }
@@ -133,8 +136,11 @@ void obj_play_ozz::on_draw() {
 void RouletteWindow::on_draw() {
     zr::draw_sprite_ext("spr_cuadro_sombra", 0, x + 6 * xscale, y + 10 * yscale, xscale, yscale, 0,
                         0xFFFFFF, 1);
-    zr::draw_sprite_ext(sprite(), frame, x + kSlide * slide * xscale, y, xscale, yscale, 0, blend,
-                        alpha);
+    // Side windows slide a new picture in from the right; the framed one pops
+    // it, never leaving the frame's opening (nor hiding its number badge).
+    const double dx = framed() ? 0 : kSlide * slide * xscale;
+    const double pop = framed() ? 1 - kPop * slide : 1;
+    zr::draw_sprite_ext(sprite(), frame, x + dx, y, xscale * pop, yscale * pop, 0, blend, alpha);
     if (flash > 0) {
         zr::draw_sprite_ext("spr_cuadro_flash", 0, x, y, xscale * (1 + 0.12 * (1 - flash)),
                             yscale * (1 + 0.12 * (1 - flash)), 0, 0xFFFFFF, flash);

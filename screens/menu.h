@@ -35,12 +35,16 @@ struct RouletteWindow : zr::Entity {
     double shown = -1;  // the picture of the last frame
     void on_end_step() override;
     void on_draw() override;
+    // Inside the golden frame, whose opening the picture fills exactly: a new
+    // picture pops in place instead of sliding under the frame.
+    virtual bool framed() const { return false; }
 };
 
 struct obj_cuadro3 : RouletteWindow {
     ZR_ENTITY(obj_cuadro3, RouletteWindow)
     void on_create() override;
     void on_step() override;
+    bool framed() const override { return true; }
 };
 
 // A side window follows the game number until it is given its final picture.

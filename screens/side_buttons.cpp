@@ -25,6 +25,8 @@ enum Icon {
 
 constexpr int kConfirmFrames = 60;  // the confirm button's life
 constexpr int kNoteFrames = 150;    // the "copied" note's life
+// The note sits between the reel and the play button, clear of both.
+constexpr double kNoteX = 640, kNoteY = 510;
 
 bool prompt_open() {
     return zr::exists<obj_cartel_rate>();
@@ -112,7 +114,7 @@ void ShareButton::released() {
     // Off the phone the text goes to the clipboard: say so for a moment.
     if (!shell::kAds) {
         zr::destroy_all<obj_aviso_ozz>();
-        if (auto* note = zr::spawn<obj_aviso_ozz>(640, 532))
+        if (auto* note = zr::spawn<obj_aviso_ozz>(kNoteX, kNoteY))
             note->texto = screens::spanish() ? "Enlace copiado al portapapeles"
                                              : "Link copied to the clipboard";
     }
@@ -250,10 +252,11 @@ void obj_aviso_ozz::on_step() {
 void obj_aviso_ozz::on_draw_gui() {
     // In over 10 frames, out over the last 20.
     const double a = std::clamp(std::min(vida / 10.0, (kNoteFrames - vida) / 20.0), 0.0, 1.0);
-    zr::draw_sprite_ext("spr_aviso_ozz", 0, x, y, 1, 1, 0, 0xFFFFFF, 0.92 * a);
+    zr::draw_sprite_ext("spr_aviso_ozz", 0, x, y, 1, 1, 0, 0xFFFFFF, a);
     zr::TextStyle st;
     st.font = "fnt_name";
-    st.scale = 0.8;
+    st.color = 0xFFFFFF;
+    st.scale = 0.75;
     st.alpha = a;
     zr::draw_text(texto, x, y, st);
 }

@@ -9,6 +9,7 @@
 #include "screens/language.h"
 #include "screens/links.h"
 #include "shell/build_settings.h"
+#include "shell/madre.h"
 #include "shell/settings.h"
 
 namespace {
@@ -23,6 +24,10 @@ constexpr int kHomeFrames = 300;  // five seconds at 60 frames per second
 constexpr int kNextFrames = 20;
 constexpr double kPanelAlpha = 0.7;
 constexpr double kSparkleChance = 0.25;
+
+// The final score of the match, on either side of the trophy, clear of the
+// buttons below and of the winner's banner above.
+constexpr double kFinalRedX = 465, kFinalBlueX = 815, kFinalY = 384, kFinalScale = 1.25;
 
 // Timers count whole frames: 6 x (40 / 30) must give 8, not 7.
 double whole_frames(double f) {
@@ -92,6 +97,16 @@ void obj_win::on_step() {
 }
 void obj_win::on_end_step() {
     show_winner();
+}
+
+// The points of the match just played, each in its side's colour.
+void obj_win::on_draw() {
+    const int game = shell::game_of_room(zr::room());
+    if (game == 0) return;
+    shell::draw_score_plate(1, zr::global(shell::score_name(1, game)).num(), kFinalRedX, kFinalY,
+                            kFinalScale, true);
+    shell::draw_score_plate(2, zr::global(shell::score_name(2, game)).num(), kFinalBlueX, kFinalY,
+                            kFinalScale, true);
 }
 
 void obj_win::on_timer(int n) {

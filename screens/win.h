@@ -18,6 +18,7 @@ struct obj_win : zr::Entity {
     void on_step() override;
     void on_end_step() override;
     void on_timer(int n) override;
+    void on_draw() override;
     void show_winner();
 };
 

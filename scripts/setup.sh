@@ -10,6 +10,7 @@ PACKAGES=(
   libqoi-dev nlohmann-json3-dev
   # the install and the Debian package, and their checkers
   dpkg-dev file man-db desktop-file-utils appstream
+  xvfb
 )
 
 missing=()

@@ -14,6 +14,8 @@ constexpr int kStartFps = 60;
 constexpr double kWinX = 640, kWinY = 360;
 constexpr double kRateX = 640, kRateY = 288;
 constexpr double kScoreRedX = 498, kScoreBlueX = 792, kScoreY = 654;
+// Tinted digits: the light red and blue of the palette (over 7 : 1 on the plate).
+constexpr uint32_t kRedDigits = 0xFF8A8F, kBlueDigits = 0x8CC2FF;
 
 // The looping sounds of the rain games, stopped whenever a room ends.
 constexpr const char* kRainSounds[] = {"snd_aguaj1j12", "snd_aguaj2j12", "snd_truenoj12",
@@ -138,18 +140,23 @@ void obj_madre::on_game_end() {
 
 // ---- score display ------------------------------------------------------------------------
 
-void obj_madre::draw_score(int game) {
+// Each number sits on its own plate: dark, opaque, edged in the side's colour,
+// so the white digits read the same on grass, lava, sand or space.
+void shell::draw_score_plate(int side, double points, double x, double y, double scale, bool tint) {
+    zr::draw_sprite_ext("spr_marcador", side == 1 ? 0 : 1, x, y, scale, scale, 0, 0xFFFFFF, 1);
     zr::TextStyle st;
     st.font = "font0";
-    st.color = 0xFFFFFF;
+    st.color = !tint ? 0xFFFFFF : side == 1 ? kRedDigits : kBlueDigits;
     st.alpha = 1;
+    st.scale = scale;
     st.halign = zr::HAlign::Center;
     st.valign = zr::VAlign::Middle;
-    auto text = [](int side, int g) {
-        return std::to_string(std::lround(zr::global(shell::score_name(side, g)).num()));
-    };
-    zr::draw_text(text(1, game), kScoreRedX, kScoreY, st);
-    zr::draw_text(text(2, game), kScoreBlueX, kScoreY, st);
+    zr::draw_text(std::to_string(std::lround(points)), x, y, st);
+}
+
+void obj_madre::draw_score(int game) {
+    shell::draw_score_plate(1, zr::global(shell::score_name(1, game)).num(), kScoreRedX, kScoreY);
+    shell::draw_score_plate(2, zr::global(shell::score_name(2, game)).num(), kScoreBlueX, kScoreY);
 }
 
 void obj_madre::on_draw() {

@@ -45,4 +45,10 @@ int room_fps(const std::string& room);
 
 bool is_menu_room(const std::string& room);  // room0_ozz or room1_ozz
 
+// One side's points (side 1 red, 2 blue) on its score plate, centred on (x, y):
+// the same plate in every game, readable on any background. `tint` draws the
+// digits in the side's colour instead of white.
+void draw_score_plate(int side, double points, double x, double y, double scale = 1,
+                      bool tint = false);
+
 }  // namespace shell

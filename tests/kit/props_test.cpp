@@ -129,8 +129,18 @@ TEST(Props, PushButtonLabelAndMarkerDrawing) {
     k.sim.rt.set_renderer(nullptr);
 }
 
+TEST(Props, EnterOnThePushButtonIsATestingKey) {
+    zt::Sim plain;
+    plain.boot("room_t_push");
+    plain.run(2);
+    plain.press(plain.rt.frame(), zr::KEY_ENTER);
+    plain.run(2);
+    EXPECT_EQ(plain.rt.room(), "room_t_push") << "no restart without --test-keys";
+}
+
 TEST(Props, EnterOnThePushButtonRestartsTheGameSavingNothing) {
     zt::Sim sim;
+    sim.rt.test_keys = true;
     sim.boot("room_t_push");
     sim.run(2);
     ASSERT_EQ(sim.rt.room(), "room_t_push");

@@ -3,6 +3,7 @@
 
 #include "kit/confetti.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -52,6 +53,32 @@ TEST(Overlay, SpawnsItsPartsAtTheirPlacesFrozenWithTheWinnersColour) {
     EXPECT_FALSE(sim.rt.camera().enabled);
     EXPECT_EQ(sim.sounds_named("snd_win"), 1);
     EXPECT_EQ(sim.g("azul"), 1);
+}
+
+// The final score of the match stands clear on the overlay, beside the trophy,
+// each side's points in its colour on its plate, above the dark panel.
+TEST(Overlay, ShowsTheFinalScoreInTheSidesColours) {
+    ScreensSim sim;
+    zt::RecordingRenderer rec;
+    sim.rt.set_renderer(&rec);
+    sim.enter("room_juego7");
+    sim.rt.global("puntajej1j7") = 2;
+    sim.rt.global("puntajej2j7") = 5;
+    ASSERT_GE(sim.run_until_overlay(), 0);
+    sim.run(1);
+    const auto red = rec.texts_at(465, 384), blue = rec.texts_at(815, 384);
+    ASSERT_EQ(red.size(), 1u);
+    ASSERT_EQ(blue.size(), 1u);
+    EXPECT_EQ(red[0].text, "2");
+    EXPECT_EQ(blue[0].text, "5");
+    EXPECT_EQ(red[0].style.color, 0xFF8A8Fu);
+    EXPECT_EQ(blue[0].style.color, 0x8CC2FFu);
+    EXPECT_LT(sim.first("obj_win")->depth, sim.first("obj_fondo_alpha")->depth);
+    int plates = 0;
+    for (const zt::DrawnSprite& p : rec.sprites_named("spr_marcador"))
+        if (p.y == 384) plates += p.x == 465 ? 1 : p.x == 815 ? 10 : 100;
+    EXPECT_EQ(plates, 11) << "one plate under each number";
+    sim.rt.set_renderer(nullptr);
 }
 
 TEST(Overlay, SixDrizzlesOverOneFifthToSixFifthsOfASecond) {

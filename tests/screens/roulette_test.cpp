@@ -5,6 +5,7 @@
 
 #include "screens/game_rooms.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -113,9 +114,42 @@ TEST(Roulette, ASecondPressDuringTheSpinChangesNothing) {
     EXPECT_EQ(once.jue, chosen_from(5));
 }
 
-TEST(Roulette, KeysPAndOMakeTheSpinLongerOrShorter) {
-    auto chosen = [](int key, int presses) {
+// The golden frame's opening fits the centre picture exactly: while the reel
+// spins the centre picture changes in place (side pictures slide in).
+TEST(Roulette, TheFramedPictureNeverSlidesUnderTheFrame) {
+    ScreensSim sim;
+    zt::RecordingRenderer rec;
+    sim.rt.set_renderer(&rec);
+    sim.enter("room0_ozz");
+    sim.tap_now(kPlay);
+    int changes = 0;
+    double last = -1;
+    bool side_slid = false;
+    for (int f = 0; f < 120; ++f) {
+        sim.run(1);
+        const double centre = sim.first("obj_cuadro3")->frame;
+        if (last >= 0 && centre != last) ++changes;
+        last = centre;
+        int at_centre = 0;
+        for (const zt::DrawnSprite& d : rec.sprites_named("spr_juegos")) {
+            if (d.y == 352 && d.x > 600 && d.x < 700) {
+                ++at_centre;
+                EXPECT_EQ(d.x, 640) << "frame " << sim.rt.frame();
+            }
+            if (d.x > 384 && d.x < 500) side_slid = true;
+        }
+        EXPECT_EQ(at_centre, 1);
+    }
+    EXPECT_GT(changes, 10) << "the reel spun";
+    EXPECT_TRUE(side_slid) << "the side pictures still slide";
+    sim.rt.set_renderer(nullptr);
+}
+
+// P and O are testing keys: they act only in a run with --test-keys.
+TEST(Roulette, KeysPAndOMakeTheSpinLongerOrShorterOnlyWithTestKeys) {
+    auto chosen = [](int key, int presses, bool test_keys) {
         ScreensSim sim;
+        sim.rt.test_keys = test_keys;
         zt::write_settings(sim.dir, "juego = 1\n");
         sim.enter("room0_ozz");
         sim.tap_now(kPlay);
@@ -128,9 +162,11 @@ TEST(Roulette, KeysPAndOMakeTheSpinLongerOrShorter) {
         sim.run(400);
         return static_cast<int>(sim.g("jue"));
     };
-    const int plain = chosen('P', 0);
-    EXPECT_GT((chosen('P', 10) - plain + 44) % 44, 0) << "P: more ticks";
-    EXPECT_GT((plain - chosen('O', 10) + 44) % 44, 0) << "O: fewer ticks";
+    const int plain = chosen('P', 0, true);
+    EXPECT_GT((chosen('P', 10, true) - plain + 44) % 44, 0) << "P: more ticks";
+    EXPECT_GT((plain - chosen('O', 10, true) + 44) % 44, 0) << "O: fewer ticks";
+    EXPECT_EQ(chosen('P', 10, false), plain) << "P without --test-keys";
+    EXPECT_EQ(chosen('O', 10, false), plain) << "O without --test-keys";
 }
 
 TEST(Roulette, ThePromptBlocksThePlayButtonUntilAnswered) {

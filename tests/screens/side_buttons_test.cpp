@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/sprites.h"
 #include "runtime/storage.h"
 #include "screens/links.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -201,6 +203,43 @@ TEST(SideButtons, ResetPaths) {
         EXPECT_EQ(sim.g("rojo"), 3);
         EXPECT_EQ(sim.g("azul"), 2);
     }
+}
+
+// The prompt stands clear of the menu: drawn in the GUI layer over every piece
+// of the confetti, its card reaching down behind the answers over the whole
+// play button.
+TEST(RatePrompt, StandsClearOfTheConfettiAndThePlayButton) {
+    ScreensSim sim;
+    zt::RecordingRenderer rec;
+    sim.rt.set_renderer(&rec);
+    zt::write_settings(sim.dir, "cartelrate = 19\n");
+    sim.enter("room0_ozz");
+    sim.run(2);
+    ASSERT_EQ(sim.count("obj_cartel_rate"), 1);
+    ASSERT_GT(sim.count("obj_part_ozz"), 0);
+    long last_confetti = -1, first_prompt = -1;
+    for (size_t i = 0; i < rec.sprites.size(); ++i) {
+        const zt::DrawnSprite& d = rec.sprites[i];
+        if (d.name == "spr_part_ozz") last_confetti = static_cast<long>(i);
+        const bool prompt = d.name == "spr_rate_ing" || d.name == "spr_sirate" ||
+                            d.name == "spr_norate" || d.name == "spr_fondo_alpha";
+        if (!prompt) continue;
+        EXPECT_TRUE(d.gui) << d.name;
+        if (first_prompt < 0) first_prompt = static_cast<long>(i);
+    }
+    ASSERT_GE(first_prompt, 0);
+    EXPECT_GT(first_prompt, last_confetti) << "the confetti falls behind the prompt";
+
+    const zr::Entity* card = sim.first("obj_cartel_rate");
+    const zr::Entity* play = sim.first("obj_play_ozz");
+    const zr::SpriteInfo* s = zr::Sprites::get().find(card->sprite());
+    ASSERT_NE(s, nullptr);
+    const zr::Box c{card->x - s->xorigin, card->y - s->yorigin, card->x - s->xorigin + s->width,
+                    card->y - s->yorigin + s->height};
+    const zr::Box p = play->bbox();
+    EXPECT_TRUE(p.left >= c.left && p.right <= c.right && p.top >= c.top && p.bottom <= c.bottom)
+        << "play button " << p.left << "," << p.top << " - " << p.right << "," << p.bottom;
+    sim.rt.set_renderer(nullptr);
 }
 
 }  // namespace

@@ -276,6 +276,16 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         EXPECT_EQ(red[0].style.alpha, 1);
         EXPECT_EQ(red[0].style.halign, zr::HAlign::Center);
         EXPECT_EQ(red[0].style.valign, zr::VAlign::Middle);
+        // Each number on its side's plate, in the same layer.
+        int plates = 0;
+        for (const zt::DrawnSprite& p : rec.sprites_named("spr_marcador")) {
+            const bool at_red = p.x == 498 && p.y == 654, at_blue = p.x == 792 && p.y == 654;
+            EXPECT_TRUE(at_red || at_blue) << p.x << "," << p.y;
+            EXPECT_EQ(p.sub, at_red ? 0 : 1);
+            EXPECT_EQ(p.gui, c.layer == L::Gui);
+            ++plates;
+        }
+        EXPECT_EQ(plates, 2);
 
         // Under the win overlay.
         zr::global(shell::score_name(1, g)) = 5;
@@ -285,6 +295,30 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         red = rec.texts_at(498, 654);
         EXPECT_EQ(red.size(), c.shown_under_overlay ? 1u : 0u);
     }
+}
+
+// A game not built yet: its card shows the game's roulette picture, and the
+// score plates below stay off the card's border.
+TEST(ShellMadre, OnItsWayCardShowsTheGamesPictureClearOfTheScore) {
+    zt::Sim sim;
+    zt::RecordingRenderer rec;
+    sim.rt.set_renderer(&rec);
+    sim.boot("room_juego20");
+    ASSERT_TRUE(run_until_in(sim, "room_juego20"));
+    sim.rt.run_frame();
+    const auto pictures = rec.sprites_named("spr_juegos");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].sub, 19) << "game 20's picture";
+    const auto cards = rec.sprites_named("spr_pendiente");
+    ASSERT_EQ(cards.size(), 1u);
+    const zr::SpriteInfo* card = zr::Sprites::get().find("spr_pendiente");
+    ASSERT_NE(card, nullptr);
+    const double card_bottom = cards[0].y - card->yorigin + card->height;
+    const zr::SpriteInfo* plate = zr::Sprites::get().find("spr_marcador");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(card_bottom, 654 - plate->yorigin) << "the plates lie below the card";
+    EXPECT_EQ(rec.sprites_named("spr_marcador").size(), 2u);
+    sim.rt.set_renderer(nullptr);
 }
 
 }  // namespace

@@ -74,9 +74,10 @@ def main():
     emit("spr_promo1", [ui.promo1()], "center", "box -84 -84 84 84")
     emit("spr_promo2", [ui.promo2()], "center", "box -84 -84 84 84")
     emit("spr_ads", [ui.ads_label()], "center", "none")
-    emit("spr_rate_ing", [(780, 400, ui.rate_card("ing", i)[2]) for i in (0, 1)], "center",
-         "none", "Rate prompt")
-    emit("spr_rate_es", [(780, 400, ui.rate_card("es", i)[2]) for i in (0, 1)], "center", "none")
+    rate_origin = "%d %d" % ui.RATE_ORIGIN
+    emit("spr_rate_ing", [ui.rate_card("ing", i) for i in (0, 1)], rate_origin, "none",
+         "Rate prompt: the card reaches down behind its two answers")
+    emit("spr_rate_es", [ui.rate_card("es", i) for i in (0, 1)], rate_origin, "none")
     emit("spr_sirate", [ui.answer_button(ui.GREEN, "YES"), ui.answer_button(ui.GREEN, "SÍ")],
          "center", "box")
     emit("spr_norate", [ui.answer_button(ui.RED, "NO")], "center", "box")

@@ -228,8 +228,9 @@ def reset_confirm():
 
 
 def note_panel():
-    w, h = 580, 46
-    return w, h, rect(3, 3, w - 6, h - 6, OUT, 20, WHITE, 3)
+    """The clipboard note's panel: dark and opaque under white lettering, edged in gold."""
+    w, h = 540, 42
+    return w, h, rect(3, 3, w - 6, h - 6, OUT, 18, GOLD, 3)
 
 
 def sparkle_sprite():
@@ -380,31 +381,50 @@ RATE_TEXT = {
 }
 
 
+# The card is drawn at (640, 288) with its origin RATE_ORIGIN; the answers stand
+# at (384, 576) and (896, 576) on its footer, so nothing of the menu shows
+# between them. Lettering in the screens' typeface (fnt_name's Lemonada).
+RATE_W, RATE_H = 860, 632
+RATE_ORIGIN = (430, 212)
+
+
 def rate_card(lang, step):
-    w, h = 780, 400
+    w, h = RATE_W, RATE_H
+    ox, oy = RATE_ORIGIN
     b = rect(8, 14, w - 16, h - 20, "#000000", 34, None, opacity=0.3)
     b += rect(6, 6, w - 12, h - 20, CREAM, 34, OUT, 6)
-    b += rect(6, 6, w - 12, 70, GOLD, 34, None)
-    b += rect(6, 50, w - 12, 26, GOLD, 0, None)
-    b += line(6, 76, w - 6, 76, OUT, 5)
+    b += rect(6, 6, w - 12, 76, GOLD, 34, None)
+    b += rect(6, 56, w - 12, 26, GOLD, 0, None)
+    b += line(6, 82, w - 6, 82, OUT, 5)
+    # The footer the two answers sit on (their centres: y 576 on the canvas),
+    # down over the play button's place.
+    foot = oy + (576 - 288) - 118
+    b += rect(6, foot, w - 12, h - 20 - foot + 6, "#F3E3C4", 34, None)
+    b += rect(6, foot, w - 12, 40, "#F3E3C4", 0, None)
+    b += line(6, foot, w - 6, foot, "#E2CDA4", 4)
     b += rect(6, 6, w - 12, h - 20, "none", 34, OUT, 6)
     title, sub = RATE_TEXT[lang][step]
-    b += text(title, w / 2, 58, fit_size(title, 640, 50), WHITE, OUT, 9)
+    b += text(title, w / 2, 64, fit_size(title, 700, 44, LOGO_FONT), WHITE, OUT, 8,
+              fontname=LOGO_FONT)
+    cx = w / 2
     if step == 0:
-        b += guy(270, 210, 58, RED, (1, 0), "open", arms=[(140, 24), (40, 24)])
-        b += guy(510, 210, 58, BLUE, (-1, 0), "open", arms=[(140, 24), (40, 24)])
-        b += path("M390 200 C340 160 360 110 390 140 C420 110 440 160 390 200 Z", RED, OUT, 5)
-        b += ellipse(372, 150, 8, 5, WHITE, None, opacity=0.5)
+        b += guy(cx - 120, 222, 58, RED, (1, 0), "open", arms=[(140, 24), (40, 24)])
+        b += guy(cx + 120, 222, 58, BLUE, (-1, 0), "open", arms=[(140, 24), (40, 24)])
+        b += path("M{0} 212 C{1} 172 {2} 122 {0} 152 C{3} 122 {4} 172 {0} 212 Z".format(
+            cx, cx - 50, cx - 30, cx + 30, cx + 50), RED, OUT, 5)
+        b += ellipse(cx - 18, 162, 8, 5, WHITE, None, opacity=0.5)
     else:
         for i in range(5):
-            b += star(230 + i * 80, 190 + (-10 if i == 2 else 0), 36 if i == 2 else 32, GOLD, 5)
-        b += sparkle(160, 140, 14, WHITE, 0) + sparkle(620, 150, 18, WHITE, 0)
-    b += text(sub, w / 2, 320, fit_size(sub, 660, 36), OUT, None, shadow=False)
+            b += star(cx - 160 + i * 80, 202 + (-10 if i == 2 else 0), 36 if i == 2 else 32,
+                      GOLD, 5)
+        b += sparkle(cx - 230, 152, 14, WHITE, 0) + sparkle(cx + 230, 162, 18, WHITE, 0)
+    b += text(sub, w / 2, 338, fit_size(sub, 700, 32, LOGO_FONT), OUT, None, shadow=False,
+              fontname=LOGO_FONT)
     return w, h, b
 
 
 def answer_button(col, label):
     w, h = 264, 120
     b = block(8, 8, w - 16, h - 16, col, 46, 6)
-    b += text(label, w / 2, h / 2 + 18, 52, WHITE, OUT, 9)
+    b += text(label, w / 2, h / 2 + 14, 44, WHITE, OUT, 8, fontname=LOGO_FONT)
     return w, h, b
