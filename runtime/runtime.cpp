@@ -89,7 +89,9 @@ std::string Runtime::first_room() const {
     return order.empty() ? std::string() : order.front();
 }
 
-void Runtime::start(const std::string& room) { enter_room(room, false); }
+void Runtime::start(const std::string& room) {
+    enter_room(room, false);
+}
 
 void Runtime::room_goto(const std::string& name) {
     if (!RoomRegistry::get().known(name)) return;
@@ -101,9 +103,13 @@ void Runtime::room_goto_next() {
     if (!next.empty()) pending_ = {Pending::Goto, next};
 }
 
-void Runtime::room_restart() { pending_ = {Pending::Restart, room_name_}; }
+void Runtime::room_restart() {
+    pending_ = {Pending::Restart, room_name_};
+}
 
-void Runtime::game_restart() { pending_ = {Pending::GameRestart, {}}; }
+void Runtime::game_restart() {
+    pending_ = {Pending::GameRestart, {}};
+}
 
 void Runtime::apply_pending() {
     Pending p = pending_;
@@ -127,7 +133,7 @@ void Runtime::apply_pending() {
             by_id_.clear();
             stop_all_sounds();
             room_name_.clear();
-            fps_ = 60;
+            set_fps(60);
             enter_room(first_room(), false);
             return;
         }
@@ -159,9 +165,11 @@ void Runtime::enter_room(const std::string& name, bool restart) {
     room_ = *def;
     room_name_ = name;
     if (room_.fps)
-        fps_ = *room_.fps;
+        set_fps(*room_.fps);
     else if (const int f = RoomRegistry::get().entry_fps(name))
-        fps_ = f;
+        set_fps(f);
+    else if (forced_fps > 0)
+        fps_ = forced_fps;
     physics_->reset(room_.physics);
     camera_ = Camera{};
     camera_.enabled = room_.camera.enabled;
@@ -330,7 +338,9 @@ bool Runtime::place_free(const Entity& e, double px, double py) const {
 
 // ---- random ----------------------------------------------------------------------
 
-void Runtime::seed(uint64_t s) { rng_.seed(s); }
+void Runtime::seed(uint64_t s) {
+    rng_.seed(s);
+}
 
 double Runtime::random_range(double a, double b) {
     // 53 random bits, so the sequence is the same on every standard library.
@@ -479,12 +489,9 @@ void Runtime::run_keys_and_pointer() {
     const std::vector<int> held(held_.begin(), held_.end());
     const std::vector<int> pressed(pressed_.begin(), pressed_.end());
     const std::vector<int> released(released_.begin(), released_.end());
-    for (int k : held)
-        for_each_live(order_, [k](Entity& e) { e.on_key_held(k); });
-    for (int k : pressed)
-        for_each_live(order_, [k](Entity& e) { e.on_key_pressed(k); });
-    for (int k : released)
-        for_each_live(order_, [k](Entity& e) { e.on_key_released(k); });
+    for (int k : held) for_each_live(order_, [k](Entity& e) { e.on_key_held(k); });
+    for (int k : pressed) for_each_live(order_, [k](Entity& e) { e.on_key_pressed(k); });
+    for (int k : released) for_each_live(order_, [k](Entity& e) { e.on_key_released(k); });
 
     const double px = pointer_x(), py = pointer_y();
     const bool down = pointer_held();
@@ -531,7 +538,7 @@ void Runtime::run_motion() {
         e.x += e.hspeed;
         e.y += e.vspeed;
     });
-    if (!physics_->paused()) physics_->step(fps_);
+    if (!physics_->paused()) physics_->step();
     physics_->sync_entities();
 }
 
@@ -624,7 +631,8 @@ void Runtime::run_animation() {
 void Runtime::run_draw() {
     if (camera_.follow) {
         if (Entity* f = find(camera_.follow)) {
-            camera_.x = std::clamp(f->x - camera_.w / 2, 0.0, std::max(0.0, room_.width - camera_.w));
+            camera_.x =
+                std::clamp(f->x - camera_.w / 2, 0.0, std::max(0.0, room_.width - camera_.w));
             camera_.y =
                 std::clamp(f->y - camera_.h / 2, 0.0, std::max(0.0, room_.height - camera_.h));
         }
@@ -683,7 +691,8 @@ void Runtime::run_frame() {
     apply_pending();
     purge_dead();
     const auto t_end = std::chrono::steady_clock::now();
-    timing_.draw_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t_after - t_draw).count();
+    timing_.draw_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(t_after - t_draw).count();
     timing_.logic_ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>((t_draw - t_start) + (t_end - t_after))
             .count();
@@ -697,8 +706,12 @@ void Runtime::end_game() {
 
 // ---- physics pause ------------------------------------------------------------------
 
-void Runtime::physics_pause(bool paused) { physics_->set_paused(paused); }
-bool Runtime::physics_paused() const { return physics_->paused(); }
+void Runtime::physics_pause(bool paused) {
+    physics_->set_paused(paused);
+}
+bool Runtime::physics_paused() const {
+    return physics_->paused();
+}
 
 // ---- sound -----------------------------------------------------------------------------
 
@@ -707,8 +720,12 @@ static std::map<std::string, double>& sound_table() {
     return t;
 }
 
-void Runtime::define_sound(const std::string& name, double seconds) { sound_table()[name] = seconds; }
-const std::map<std::string, double>& Runtime::sound_lengths() { return sound_table(); }
+void Runtime::define_sound(const std::string& name, double seconds) {
+    sound_table()[name] = seconds;
+}
+const std::map<std::string, double>& Runtime::sound_lengths() {
+    return sound_table();
+}
 
 void Runtime::play_sound(const std::string& name, bool loop, double gain) {
     auto it = sound_table().find(name);
@@ -738,15 +755,20 @@ bool Runtime::sound_playing(const std::string& name) const {
 }
 
 void Runtime::tick_sounds() {
-    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
-                                  [this](const Playing& p) { return !p.loop && p.end_frame <= frame_ + 1; }),
-                   playing_.end());
+    playing_.erase(
+        std::remove_if(playing_.begin(), playing_.end(),
+                       [this](const Playing& p) { return !p.loop && p.end_frame <= frame_ + 1; }),
+        playing_.end());
 }
 
 // ---- platform --------------------------------------------------------------------------
 
-PlatformServices& Runtime::platform() { return *platform_; }
-void Runtime::set_platform(std::unique_ptr<PlatformServices> p) { platform_ = std::move(p); }
+PlatformServices& Runtime::platform() {
+    return *platform_;
+}
+void Runtime::set_platform(std::unique_ptr<PlatformServices> p) {
+    platform_ = std::move(p);
+}
 void Runtime::log_platform_call(const std::string& call, std::vector<std::string> args) {
     platform_log_.push_back({frame_, call, std::move(args)});
 }

@@ -66,7 +66,7 @@ public:
 
     // ---- running ---------------------------------------------------------------
     void start(const std::string& room);  // enter the first room (frame 0 not yet run)
-    void run_frame();                      // one whole frame
+    void run_frame();                     // one whole frame
     long frame() const { return frame_; }
     bool quit_requested() const { return quit_; }
     void request_quit() { quit_ = true; }
@@ -105,7 +105,10 @@ public:
 
     // ---- frame rate --------------------------------------------------------------
     int fps() const { return fps_; }
-    void set_fps(int f) { fps_ = f; }
+    void set_fps(int f) { fps_ = forced_fps > 0 ? forced_fps : f; }
+    // Every room runs at this rate, whatever the rooms and the game set (tests
+    // playing a game at each rate); 0: as they say.
+    int forced_fps = 0;
 
     // ---- globals -------------------------------------------------------------------
     Value& global(const std::string& name) { return globals_[name]; }
@@ -196,9 +199,9 @@ public:
     const FrameTiming& last_frame_timing() const { return timing_; }
 
     // ---- options ---------------------------------------------------------------------
-    std::string data_dir;      // settings and privacy files
-    std::string boot_room;     // --room: entered instead of the menu
-    std::string language;      // device language code
+    std::string data_dir;   // settings and privacy files
+    std::string boot_room;  // --room: entered instead of the menu
+    std::string language;   // device language code
     bool headless = false;
 
     // Geometry helpers used by the game-facing functions.
@@ -245,7 +248,7 @@ private:
 
     // keys
     std::map<int, std::set<int>> key_sources_;  // key -> sources holding it
-    std::set<int> suppressed_;  // forced released; not pressed again until let go
+    std::set<int> suppressed_;                  // forced released; not pressed again until let go
     std::set<int> held_, prev_held_, pressed_, released_, forced_released_;
     std::vector<KeyRegion> regions_;
     int next_region_ = 1;
@@ -280,6 +283,8 @@ private:
     FrameTiming timing_;
 };
 
-inline Runtime& rt() { return Runtime::get(); }
+inline Runtime& rt() {
+    return Runtime::get();
+}
 
 }  // namespace zr

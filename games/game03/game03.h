@@ -10,17 +10,18 @@
 namespace game03 {
 
 // ---- tuning ------------------------------------------------------------------
-// 50 px per metre; gravity 50 m/s^2 (y down) for a quick, snappy hop at 30 fps.
+// 50 px per metre; gravity 200 m/s^2 (y down) for a quick, snappy hop at 30 fps
+// (the world steps 1/60 s per frame).
 constexpr double kPixelsPorMetro = 50;
-constexpr double kGravedad = 50;
+constexpr double kGravedad = 200;
 
-// Jumper: 56 x 126 px of body (2.82 m^2): about 9.3 kg, so the 150 impulse
+// Jumper: 56 x 126 px of body (2.82 m^2): about 9.3 kg, so the 300 impulse
 // lifts him about 115 px and keeps him off the ground for about 19 frames. A
 // log rolling in is cleared by a jump 3 to 9 frames before it would strike.
 constexpr double kDensidadJugador = 3.3;
 constexpr double kFriccionJugador = 0.3;
 constexpr double kRestitucionJugador = 0.0;
-constexpr double kImpulsoSalto = 150;
+constexpr double kImpulsoSalto = 300;
 
 // Logs: 30 px radius, grippy so they roll instead of sliding, a little bounce
 // on the wedge. The drag takes the speed of the drop from the top edge down
@@ -30,8 +31,8 @@ constexpr double kImpulsoSalto = 150;
 constexpr double kDensidadTronco = 1.0;
 constexpr double kFriccionTronco = 0.9;
 constexpr double kRestitucionTronco = 0.15;
-constexpr double kAmortiguacionTronco = 0.9;
-constexpr double kGiroTronco = 0.6;  // angular damping
+constexpr double kAmortiguacionTronco = 1.8;
+constexpr double kGiroTronco = 1.2;  // angular damping
 
 // Ground and wedge.
 constexpr double kFriccionSuelo = 0.9;

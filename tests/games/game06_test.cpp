@@ -63,11 +63,12 @@ protected:
         }
         return y;
     }
-    // Frames a bullet needs from the muzzle to the other cart's near side.
+    // Frames a bullet needs from the muzzle to the other cart's near side (the
+    // world steps 1/60 s per frame at every rate).
     double vuelo(int lado) {
         const double r = kRadioBala / kPixelsPorMetro;
         const double masa = kDensidadBala * M_PI * r * r;
-        const double v = kImpulsoBala / masa * kPixelsPorMetro / zr::fps();
+        const double v = kImpulsoBala / masa * kPixelsPorMetro / 60;
         const zr::Box blanco = pistolero(3 - lado)->bbox();
         const double boca = pistolero(lado)->x + (lado == 1 ? kSalidaBala : -kSalidaBala);
         const double lejos = lado == 1 ? blanco.left - boca : boca - blanco.right;

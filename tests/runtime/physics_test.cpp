@@ -161,6 +161,40 @@ TEST_F(Physics, FastBodiesAreNotClippedByTheTranslationCap) {
     EXPECT_NEAR(b->x, 520, 1);
 }
 
+// The world steps 1/60 s in every frame whatever the frame rate, so speeds,
+// impulses, forces, gravity and motors all work per frame alike at 30, 40
+// and 60 (a 40 x 40 px box at 50 px per metre weighs 0.64 kg).
+TEST_F(Physics, EveryFrameStepsASixtiethOfASecondAtEveryRate) {
+    for (int fps : {60, 40, 30}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        zt::Sim sim;
+        sim.rt.forced_fps = fps;
+        sim.start("room_p_fall");  // gravity 10 m/s^2
+        ASSERT_EQ(zr::fps(), fps);
+        auto* kicked = zr::spawn<obj_p_box>(100, 100);
+        auto* pushed = zr::spawn<obj_p_box>(300, 100);
+        auto* dropped = zr::spawn<obj_p_ghost>(500, 100);
+        auto* pin = zr::spawn<obj_p_anchor>(800, 300);
+        auto* wheel = zr::spawn<obj_p_box>(800, 300);
+        const int motor = zr::joint_hinge(*pin, *wheel, 800, 300,
+                                          {.motor = true, .motor_speed = 2, .max_torque = 1e6});
+        kicked->impulse(100, 100, 7.68, 0);  // 12 m/s: 10 px per frame
+        for (int i = 0; i < 6; ++i) {
+            pushed->force(7.68, 0);  // 12 m/s^2: 1/6 px per frame more each frame
+            sim.run(1);
+        }
+        EXPECT_NEAR(kicked->vx(), 10, 1e-3);
+        EXPECT_NEAR(kicked->x, 160, 0.01);
+        EXPECT_NEAR(pushed->vx(), 1, 1e-3);
+        EXPECT_NEAR(pushed->x, 303.5, 0.01);  // (1 + 2 + ... + 6) / 6
+        sim.run(54);
+        // 60 frames of 10 m/s^2: 10 / 60 m/s more in each, 50 px per metre.
+        EXPECT_NEAR(dropped->y, 100 + 10.0 / 3600 * 50 * 60 * 61 / 2, 0.05);
+        EXPECT_NEAR(zr::joint_angle(motor), 120, 1) << "2 degrees per frame for 60 frames";
+        EXPECT_NEAR(wheel->angular_velocity(), 2, 1e-3);
+    }
+}
+
 TEST_F(Physics, SliderKeepsABodyOnItsAxis) {
     zt::Sim sim;
     sim.start("room_p_zero");
@@ -197,7 +231,8 @@ TEST_F(Physics, HingeRespectsItsLimitsAndItsMotorTurns) {
     sim.start("room_p_fall");
     auto* anchor = zr::spawn<obj_p_anchor>(640, 200);
     auto* arm = zr::spawn<obj_p_box>(680, 200);
-    const int j = zr::joint_hinge(*anchor, *arm, 640, 200, {.limit = true, .lower = -30, .upper = 30});
+    const int j =
+        zr::joint_hinge(*anchor, *arm, 640, 200, {.limit = true, .lower = -30, .upper = 30});
     sim.run(120);
     EXPECT_NEAR(zr::joint_angle(j), 30, 2) << "gravity swings it down to the clockwise limit";
 
