@@ -101,6 +101,7 @@ public:
     bool persistent = false;
     bool solid = false;
     bool visible = true;
+    bool gui = false;  // drawn in the GUI layer: the pointer hits it on the screen
     double anim_speed = 1;
     std::optional<Shape> mask;    // collision shape; default: from the sprite
     std::optional<BodyDef> body;  // a physics body made on creation
@@ -182,6 +183,9 @@ public:
     bool visible = true;
     bool persistent = false;
     bool solid = false;
+    // Drawn in the GUI layer (on_draw_gui at x, y on the screen): pointer
+    // handlers test its shape against the screen point, not through the camera.
+    bool gui = false;
 
     // Motion applied by the runtime (non-physics entities): pixels per frame.
     double hspeed = 0, vspeed = 0;

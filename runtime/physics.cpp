@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "runtime/api.h"
 #include "runtime/runtime.h"
 #include "runtime/sprites.h"
 
@@ -433,6 +434,10 @@ int joint_distance(Entity& a, Entity& b, double ax, double ay, double bx, double
         b2LinearStiffness(k, c, float(frequency_hz), float(damping_ratio), d.bodyA, d.bodyB);
         d.stiffness = k;
         d.damping = c;
+        // Initialize() pins the length between equal bounds, which makes the
+        // joint rigid whatever its stiffness: a spring stretches and shrinks.
+        d.minLength = 0;
+        d.maxLength = b2_maxFloat;
     }
     d.collideConnected = collide;
     return add_joint(d);
@@ -447,6 +452,57 @@ void joint_destroy(int id) {
 
 bool joint_exists(int id) {
     return joint(id) != nullptr;
+}
+
+std::vector<int> joint_chain(const std::vector<Entity*>& bodies, const HingeOpts& o) {
+    std::vector<int> out;
+    for (size_t i = 0; i + 1 < bodies.size(); ++i) {
+        Entity* upper = bodies[i];
+        Entity* lower = bodies[i + 1];
+        out.push_back(upper && lower ? joint_hinge(*upper, *lower, upper->x, upper->y, o) : 0);
+    }
+    return out;
+}
+
+void joint_set_limits(int id, double lower, double upper) {
+    b2Joint* j = joint(id);
+    if (!j) return;
+    if (lower > upper) std::swap(lower, upper);
+    if (j->GetType() == e_revoluteJoint) {
+        auto* r = static_cast<b2RevoluteJoint*>(j);
+        r->SetLimits(float(lower * kDeg), float(upper * kDeg));
+        r->EnableLimit(true);
+    } else if (j->GetType() == e_prismaticJoint) {
+        auto* p = static_cast<b2PrismaticJoint*>(j);
+        p->SetLimits(float(lower / P().ppm), float(upper / P().ppm));
+        p->EnableLimit(true);
+    } else {
+        return;
+    }
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void joint_enable_limit(int id, bool on) {
+    b2Joint* j = joint(id);
+    if (!j) return;
+    if (j->GetType() == e_revoluteJoint)
+        static_cast<b2RevoluteJoint*>(j)->EnableLimit(on);
+    else if (j->GetType() == e_prismaticJoint)
+        static_cast<b2PrismaticJoint*>(j)->EnableLimit(on);
+    else
+        return;
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+bool joint_limited(int id) {
+    b2Joint* j = joint(id);
+    if (!j) return false;
+    if (j->GetType() == e_revoluteJoint) return static_cast<b2RevoluteJoint*>(j)->IsLimitEnabled();
+    if (j->GetType() == e_prismaticJoint)
+        return static_cast<b2PrismaticJoint*>(j)->IsLimitEnabled();
+    return false;
 }
 
 double joint_angle(int id) {

@@ -17,13 +17,17 @@
 
 namespace zr {
 
+// Whether two bodies joined by a joint still collide with each other, for
+// every kind of joint unless its options say otherwise: they do not.
+inline constexpr bool kJoinedBodiesCollide = false;
+
 struct HingeOpts {
     bool limit = false;
     double lower = 0, upper = 0;  // degrees, clockwise-positive
     bool motor = false;
     double motor_speed = 0;  // degrees per frame, clockwise-positive
     double max_torque = 0;
-    bool collide = false;  // the joined bodies still collide
+    bool collide = kJoinedBodiesCollide;  // the joined bodies still collide
 };
 
 struct SliderOpts {
@@ -33,7 +37,7 @@ struct SliderOpts {
     bool motor = false;
     double motor_speed = 0;  // pixels per frame
     double max_force = 0;
-    bool collide = false;
+    bool collide = kJoinedBodiesCollide;
 };
 
 struct WeldOpts {
@@ -41,17 +45,18 @@ struct WeldOpts {
     bool keep_current_angle = true;
     double frequency_hz = 0;  // 0: rigid
     double damping_ratio = 0;
-    bool collide = false;
+    bool collide = kJoinedBodiesCollide;
 };
 
 // Joint handles stay valid as numbers; a joint ends with either body.
 int joint_hinge(Entity& a, Entity& b, double ax, double ay, const HingeOpts& o = {});
 int joint_slider(Entity& a, Entity& b, double ax, double ay, const SliderOpts& o = {});
 int joint_rope(Entity& a, Entity& b, double ax, double ay, double bx, double by, double max_len,
-               bool collide = true);
+               bool collide = kJoinedBodiesCollide);
 int joint_weld(Entity& a, Entity& b, double ax, double ay, const WeldOpts& o = {});
 int joint_distance(Entity& a, Entity& b, double ax, double ay, double bx, double by,
-                   double frequency_hz = 0, double damping_ratio = 0, bool collide = false);
+                   double frequency_hz = 0, double damping_ratio = 0,
+                   bool collide = kJoinedBodiesCollide);
 void joint_destroy(int joint);
 bool joint_exists(int joint);
 double joint_angle(int joint);                        // hinge: degrees, clockwise-positive

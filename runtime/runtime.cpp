@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/api.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/effects.h"
@@ -215,6 +216,7 @@ Entity* Runtime::spawn(TypeInfo& t, double x, double y, const Placement* p) {
     e->persistent = t.persistent;
     e->solid = t.solid;
     e->visible = t.visible;
+    e->gui = t.gui;
     e->anim_speed = t.anim_speed;
     e->sprite_ = t.sprite;
     if (p) {
@@ -255,7 +257,12 @@ void Runtime::destroy(Entity& e) {
     if (e.body_) physics_->destroy_body(e);
     by_id_.erase(e.id_);
     order_.erase(std::remove(order_.begin(), order_.end(), &e), order_.end());
-    if (camera_.follow == e.id_) camera_.follow = 0;
+    // The camera follows what is left of the pair it followed.
+    if (camera_.follow == e.id_) {
+        camera_.follow = camera_.follow2;
+        camera_.follow2 = 0;
+    }
+    if (camera_.follow2 == e.id_) camera_.follow2 = 0;
 }
 
 void Runtime::purge_dead() {
@@ -493,10 +500,12 @@ void Runtime::run_keys_and_pointer() {
     for (int k : pressed) for_each_live(order_, [k](Entity& e) { e.on_key_pressed(k); });
     for (int k : released) for_each_live(order_, [k](Entity& e) { e.on_key_released(k); });
 
+    // Entities drawn in the GUI layer are hit where they are drawn: on the
+    // screen, whatever the camera.
     const double px = pointer_x(), py = pointer_y();
     const bool down = pointer_held();
     for_each_live(order_, [&](Entity& e) {
-        const bool inside = e.shape().contains(px, py);
+        const bool inside = e.gui ? e.shape().contains(ptr_x_, ptr_y_) : e.shape().contains(px, py);
         if (ptr_pressed_ && inside) e.on_pointer_pressed();
         if (e.alive() && down && inside) e.on_pointer_held();
         if (e.alive() && ptr_released_ && inside) e.on_pointer_released();
@@ -628,15 +637,91 @@ void Runtime::run_animation() {
     });
 }
 
-void Runtime::run_draw() {
-    if (camera_.follow) {
-        if (Entity* f = find(camera_.follow)) {
-            camera_.x =
-                std::clamp(f->x - camera_.w / 2, 0.0, std::max(0.0, room_.width - camera_.w));
-            camera_.y =
-                std::clamp(f->y - camera_.h / 2, 0.0, std::max(0.0, room_.height - camera_.h));
+void Runtime::update_camera() {
+    Camera& c = camera_;
+    if (c.zoom_width > 0) {
+        const bool close = c.zoom_step <= 0 || std::abs(c.zoom_width - c.w) <= c.zoom_step;
+        c.w = close ? c.zoom_width : c.w + (c.zoom_width > c.w ? c.zoom_step : -c.zoom_step);
+        c.h = c.w * 720.0 / 1280.0;
+        if (close) c.zoom_width = c.zoom_step = 0;
+    }
+    bool following = false;
+    if (c.follow) {
+        Entity* a = find(c.follow);
+        Entity* b = c.follow2 ? find(c.follow2) : nullptr;
+        if (a) {
+            const double fx = b ? (a->x + b->x) / 2 : a->x;
+            const double fy = b ? (a->y + b->y) / 2 : a->y;
+            c.x = std::clamp(fx - c.w / 2, 0.0, std::max(0.0, room_.width - c.w));
+            c.y = std::clamp(fy - c.h / 2, 0.0, std::max(0.0, room_.height - c.h));
+            following = true;
         }
     }
+    if (c.shake > 0) {
+        const double bx = following ? c.x : c.rest_x, by = following ? c.y : c.rest_y;
+        const double dx = random_range(-c.shake, c.shake);
+        const double dy = random_range(-c.shake, c.shake);
+        c.x = bx + dx;
+        c.y = by + dy;
+        if (c.shake_decay > 0) {
+            c.shake = std::max(0.0, c.shake - c.shake_decay);
+            if (c.shake == 0 && !following) {
+                c.x = c.rest_x;
+                c.y = c.rest_y;
+            }
+        }
+    }
+}
+
+// ---- camera moves (runtime/api.h) ---------------------------------------------------
+
+void camera_shake(double amplitude, double decay) {
+    Camera& c = rt().camera();
+    c.enabled = true;
+    if (!c.has_rest) camera_set_rest(c.x, c.y);
+    c.shake = std::max(0.0, amplitude);
+    c.shake_decay = std::max(0.0, decay);
+    if (c.shake == 0) camera_shake_stop();
+}
+
+void camera_shake_stop() {
+    Camera& c = rt().camera();
+    c.shake = c.shake_decay = 0;
+    if (c.has_rest && !c.follow) {
+        c.x = c.rest_x;
+        c.y = c.rest_y;
+    }
+}
+
+void camera_set_rest(double x, double y) {
+    Camera& c = rt().camera();
+    c.has_rest = true;
+    c.rest_x = x;
+    c.rest_y = y;
+}
+
+bool camera_shaking() {
+    return rt().camera().shake > 0;
+}
+
+void camera_follow(const Entity* a, const Entity* b) {
+    Camera& c = rt().camera();
+    if (a) c.enabled = true;
+    if (!a) std::swap(a, b);
+    c.follow = a ? a->id() : 0;
+    c.follow2 = a && b && b != a ? b->id() : 0;
+}
+
+void camera_zoom_to(double width, double step) {
+    Camera& c = rt().camera();
+    if (width <= 0) return;
+    c.enabled = true;
+    c.zoom_width = width;
+    c.zoom_step = std::max(0.0, step);
+}
+
+void Runtime::run_draw() {
+    update_camera();
     std::vector<Entity*> by_depth;
     for (Entity* e : order_)
         if (e->alive_ && e->visible) by_depth.push_back(e);

@@ -52,7 +52,17 @@ struct Finger {
 struct Camera {
     bool enabled = false;
     double x = 0, y = 0, w = 1280, h = 720;
-    int follow = 0;  // entity id kept centred, 0 = none
+    int follow = 0;   // entity id kept centred, 0 = none
+    int follow2 = 0;  // with follow: the midpoint of the two is kept centred
+    // Zoom: the width moves toward zoom_width by zoom_step per frame (the
+    // height stays width x 720 / 1280); 0: no zoom under way.
+    double zoom_width = 0, zoom_step = 0;
+    // Shake: every frame the view stands at its rest point (or where it
+    // follows) plus a uniform offset in -shake..shake in x and in y; shake
+    // falls by shake_decay a frame and at 0 the view is back at rest.
+    double shake = 0, shake_decay = 0;
+    bool has_rest = false;
+    double rest_x = 0, rest_y = 0;
 };
 
 class Runtime {
@@ -163,6 +173,8 @@ public:
 
     // ---- camera --------------------------------------------------------------------
     Camera& camera() { return camera_; }
+    // Zoom, follow and shake of the frame, applied before drawing.
+    void update_camera();
 
     // ---- sound ----------------------------------------------------------------------
     // Sound lengths in seconds, for "is it playing" (the same with or without
