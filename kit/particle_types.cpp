@@ -54,7 +54,7 @@ void obj_particulas::on_create() {
     xscale = yscale = zr::random_range(0.7, 1);
 }
 
-void obj_particulas_sinfisica::on_create() {
+void StillFlake::on_create() {
     anim_speed = 0;
     xscale = yscale = zr::random_range(0.1, max_scale);
     angle = zr::random_range(0, 360);

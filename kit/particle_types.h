@@ -46,16 +46,21 @@ struct obj_particulas_tiro : FadingParticle {
     ZR_ENTITY(obj_particulas_tiro, zr::Entity)
 };
 
-// No physics: a still flake, scaled 0.1..1.5 and turned at random, that fades fast.
-struct obj_particulas_sinfisica : FadingParticle {
-    ZR_ENTITY(obj_particulas_sinfisica, zr::Entity)
+// No physics: a still flake, scaled 0.1..max_scale and turned at random, that
+// fades fast.
+struct StillFlake : FadingParticle {
     double max_scale = 1.5;
-    obj_particulas_sinfisica() { fade = 0.08; }
+    StillFlake() { fade = 0.08; }
     void on_create() override;
 };
 
-// As above, a little smaller (0.1..1).
-struct obj_particulas_sinf_menor : obj_particulas_sinfisica {
+struct obj_particulas_sinfisica : StillFlake {
+    ZR_ENTITY(obj_particulas_sinfisica, zr::Entity)
+};
+
+// As above, a little smaller (0.1..1); a type of its own, not a kind of
+// obj_particulas_sinfisica.
+struct obj_particulas_sinf_menor : StillFlake {
     ZR_ENTITY(obj_particulas_sinf_menor, zr::Entity)
     obj_particulas_sinf_menor() { max_scale = 1; }
 };

@@ -270,3 +270,42 @@ inline Camera& camera() {
 }
 
 }  // namespace zr
+
+// ==== camera moves, joint chains and limits ===========================================
+// For the arenas with a moving camera and the ragdolls, flails and chains.
+namespace zr {
+
+// Shake the view around its rest point: every frame it stands at the rest
+// point plus a uniform offset in -amplitude..amplitude in x and, apart, in y.
+// The amplitude falls by `decay` per frame (0: it shakes until stopped) and at
+// 0 the view is back at rest. Calling it again sets a new amplitude. The rest
+// point is where the view stood when the first shake of the room began,
+// unless set. A view that follows shakes around where it follows.
+void camera_shake(double amplitude, double decay = 0);
+void camera_shake_stop();  // back to the rest point at once
+void camera_set_rest(double x, double y);
+bool camera_shaking();
+
+// Keep one entity, or the midpoint of two, in the middle of the view (held
+// inside the room). When one of the two is gone the view follows the other;
+// nullptr stops following.
+void camera_follow(const Entity* a, const Entity* b = nullptr);
+
+// Zoom: the view's width moves toward `width` by `step` pixels per frame (at
+// once when step is 0 or less), its height staying width x 720 / 1280. A view
+// that follows stays centred on what it follows; otherwise its top-left corner
+// stays put.
+void camera_zoom_to(double width, double step = 0);
+
+// Hinges joining each body of the list to the next at the position of the
+// first of the two (a flail's head and links, a hanging chain from its anchor
+// down). One joint per pair, 0 where one of the two has no body.
+std::vector<int> joint_chain(const std::vector<Entity*>& bodies, const HingeOpts& o = {});
+// The limits of a hinge (degrees, clockwise-positive) or a slider (pixels
+// along its axis), set and switched on after its creation; lower and upper in
+// either order. Other joints are left as they are.
+void joint_set_limits(int joint, double lower, double upper);
+void joint_enable_limit(int joint, bool on);
+bool joint_limited(int joint);
+
+}  // namespace zr

@@ -12,7 +12,8 @@ namespace zr {
 // ---- types --------------------------------------------------------------------
 
 TypeInfo& Entity::type_info() {
-    static TypeInfo ti("entity", nullptr, [] { return static_cast<Entity*>(nullptr); }, nullptr);
+    static TypeInfo ti(
+        "entity", nullptr, [] { return static_cast<Entity*>(nullptr); }, nullptr);
     return ti;
 }
 
@@ -36,6 +37,7 @@ void TypeInfo::finalize() {
         persistent = base->persistent;
         solid = base->solid;
         visible = base->visible;
+        gui = base->gui;
         anim_speed = base->anim_speed;
         mask = base->mask;
         body = base->body;
@@ -48,7 +50,9 @@ TypeRegistry& TypeRegistry::get() {
     return r;
 }
 
-void TypeRegistry::add(TypeInfo& (*fn)()) { pending_.push_back(fn); }
+void TypeRegistry::add(TypeInfo& (*fn)()) {
+    pending_.push_back(fn);
+}
 
 void TypeRegistry::finalize_all() {
     for (auto fn : pending_) {
@@ -78,7 +82,9 @@ const std::vector<TypeInfo*>& TypeRegistry::all() {
 
 Entity::~Entity() = default;
 
-double Entity::speed() const { return std::sqrt(hspeed * hspeed + vspeed * vspeed); }
+double Entity::speed() const {
+    return std::sqrt(hspeed * hspeed + vspeed * vspeed);
+}
 
 double Entity::direction() const {
     if (hspeed == 0 && vspeed == 0) return 0;
@@ -86,8 +92,12 @@ double Entity::direction() const {
     return d < 0 ? d + 360 : d;
 }
 
-void Entity::set_speed(double s) { motion_set(direction(), s); }
-void Entity::set_direction(double d) { motion_set(d, speed()); }
+void Entity::set_speed(double s) {
+    motion_set(direction(), s);
+}
+void Entity::set_direction(double d) {
+    motion_set(d, speed());
+}
 
 void Entity::motion_set(double dir, double spd) {
     hspeed = spd * std::cos(dir * M_PI / 180.0);
@@ -105,14 +115,18 @@ void Entity::set_timer(int n, double frames) {
     timer[static_cast<size_t>(n)] = k > 0 ? k : -1;
 }
 
-void Entity::set_sprite(const std::string& name) { sprite_ = name; }
+void Entity::set_sprite(const std::string& name) {
+    sprite_ = name;
+}
 
 int Entity::frame_count() const {
     const SpriteInfo* s = Sprites::get().find(sprite_);
     return s ? std::max(1, s->frames) : 1;
 }
 
-void Entity::destroy() { Runtime::get().destroy(*this); }
+void Entity::destroy() {
+    Runtime::get().destroy(*this);
+}
 
 WorldShape Entity::shape_at(double px, double py) const {
     const Shape* local = nullptr;
@@ -130,7 +144,9 @@ WorldShape Entity::shape_at(double px, double py) const {
     return place_shape(*local, px, py, xscale, yscale, angle);
 }
 
-WorldShape Entity::shape() const { return shape_at(x, y); }
+WorldShape Entity::shape() const {
+    return shape_at(x, y);
+}
 
 Box Entity::bbox() const {
     const WorldShape s = shape();
@@ -138,7 +154,9 @@ Box Entity::bbox() const {
     return s.bbox();
 }
 
-void Entity::on_draw() { draw_self(); }
+void Entity::on_draw() {
+    draw_self();
+}
 
 void Entity::draw_self() {
     if (sprite_.empty()) return;
@@ -198,11 +216,17 @@ std::optional<double> Entity::get_var(const std::string& name) {
 
 // ---- geometry helpers ---------------------------------------------------------------
 
-double gap(const Entity& a, const Entity& b) { return box_gap(a.bbox(), b.bbox()); }
+double gap(const Entity& a, const Entity& b) {
+    return box_gap(a.bbox(), b.bbox());
+}
 
-bool place_free(const Entity& e, double x, double y) { return rt().place_free(e, x, y); }
+bool place_free(const Entity& e, double x, double y) {
+    return rt().place_free(e, x, y);
+}
 
-bool point_in(const Entity& e, double px, double py) { return e.shape().contains(px, py); }
+bool point_in(const Entity& e, double px, double py) {
+    return e.shape().contains(px, py);
+}
 
 Vec2 random_point_in_box(const Entity& e) {
     const Box b = e.bbox();
@@ -248,7 +272,9 @@ Sprites& Sprites::get() {
     return s;
 }
 
-void Sprites::add(SpriteInfo info) { sprites_[info.name] = std::move(info); }
+void Sprites::add(SpriteInfo info) {
+    sprites_[info.name] = std::move(info);
+}
 
 const SpriteInfo* Sprites::find(const std::string& name) const {
     if (name.empty()) return nullptr;
@@ -268,7 +294,9 @@ void RoomRegistry::define(RoomDef def) {
     defs_[name] = std::move(def);
 }
 
-void RoomRegistry::set_order(std::vector<std::string> order) { order_ = std::move(order); }
+void RoomRegistry::set_order(std::vector<std::string> order) {
+    order_ = std::move(order);
+}
 
 const RoomDef* RoomRegistry::find(const std::string& name) {
     auto it = defs_.find(name);
@@ -285,7 +313,9 @@ const RoomDef* RoomRegistry::find(const std::string& name) {
     return nullptr;
 }
 
-bool RoomRegistry::known(const std::string& name) { return find(name) != nullptr; }
+bool RoomRegistry::known(const std::string& name) {
+    return find(name) != nullptr;
+}
 
 std::string RoomRegistry::next_of(const std::string& name) const {
     for (size_t i = 0; i + 1 < order_.size(); ++i)
@@ -295,13 +325,16 @@ std::string RoomRegistry::next_of(const std::string& name) const {
 
 // ---- drawing calls ----------------------------------------------------------------------
 
-static Renderer* R() { return Runtime::get().renderer(); }
+static Renderer* R() {
+    return Runtime::get().renderer();
+}
 
 void draw_sprite(const std::string& name, double sub, double x, double y) {
-    if (Renderer* r = R()) r->sprite(name, static_cast<int>(std::floor(sub)), x, y, 1, 1, 0, 0xFFFFFF, 1);
+    if (Renderer* r = R())
+        r->sprite(name, static_cast<int>(std::floor(sub)), x, y, 1, 1, 0, 0xFFFFFF, 1);
 }
-void draw_sprite_ext(const std::string& name, double sub, double x, double y, double xs,
-                     double ys, double angle, uint32_t blend, double alpha) {
+void draw_sprite_ext(const std::string& name, double sub, double x, double y, double xs, double ys,
+                     double angle, uint32_t blend, double alpha) {
     if (Renderer* r = R())
         r->sprite(name, static_cast<int>(std::floor(sub)), x, y, xs, ys, angle, blend, alpha);
 }

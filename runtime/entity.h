@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/shape.h"
@@ -100,6 +101,7 @@ public:
     bool persistent = false;
     bool solid = false;
     bool visible = true;
+    bool gui = false;  // drawn in the GUI layer: the pointer hits it on the screen
     double anim_speed = 1;
     std::optional<Shape> mask;    // collision shape; default: from the sprite
     std::optional<BodyDef> body;  // a physics body made on creation
@@ -165,6 +167,7 @@ public:
 
     static TypeInfo& type_info();
     using Base = void;
+    using zr_type = Entity;  // the nearest entity type (see ZR_ENTITY)
 
     // ---- state -----------------------------------------------------------
     double x = 0, y = 0;
@@ -180,6 +183,9 @@ public:
     bool visible = true;
     bool persistent = false;
     bool solid = false;
+    // Drawn in the GUI layer (on_draw_gui at x, y on the screen): pointer
+    // handlers test its shape against the screen point, not through the camera.
+    bool gui = false;
 
     // Motion applied by the runtime (non-physics entities): pixels per frame.
     double hspeed = 0, vspeed = 0;
@@ -233,9 +239,9 @@ public:
     void set_vy(double vy);
     double vx() const;
     double vy() const;
-    double body_speed() const;      // pixels per frame
-    double motion_angle() const;    // direction of the motion, degrees ccw
-    double body_angle() const;      // degrees, clockwise on screen
+    double body_speed() const;    // pixels per frame
+    double motion_angle() const;  // direction of the motion, degrees ccw
+    double body_angle() const;    // degrees, clockwise on screen
     void set_body_angle(double deg);
     double angular_velocity() const;  // degrees per frame, clockwise
     void set_angular_velocity(double degs);
@@ -297,21 +303,31 @@ private:
 
 // ---- declaration macros ------------------------------------------------------
 
-#define ZR_ENTITY(NAME, BASE)                 \
-public:                                       \
-    using Base = BASE;                        \
-    static ::zr::TypeInfo& type_info();       \
+// The declared base type must be the nearest entity type among the C++ bases
+// (a plain helper class in between, such as a shared player class, is not a
+// type of its own): otherwise queries and touch handlers would see another
+// family tree than the handlers inherit.
+#define ZR_ENTITY(NAME, BASE)                                               \
+public:                                                                     \
+    using Base = BASE;                                                      \
+    using zr_cpp_base_type = typename NAME::zr_type;                        \
+    using zr_type = NAME;                                                   \
+    static_assert(std::is_same_v<zr_cpp_base_type, typename BASE::zr_type>, \
+                  "ZR_ENTITY(" #NAME ", " #BASE                             \
+                  "): the declared base type is not "                       \
+                  "the nearest entity type among the C++ bases of " #NAME); \
+    static ::zr::TypeInfo& type_info();                                     \
     static constexpr const char* type_name = #NAME;
 
-#define ZR_DEFINE(NAME)                                                                     \
-    static void zr_setup_##NAME(::zr::TypeInfo& t);                                         \
-    ::zr::TypeInfo& NAME::type_info() {                                                     \
-        static ::zr::TypeInfo ti(#NAME, &NAME::Base::type_info(),                           \
-                                 [] { return static_cast<::zr::Entity*>(new NAME()); },     \
-                                 zr_setup_##NAME);                                          \
-        return ti;                                                                          \
-    }                                                                                       \
-    static ::zr::TypeRegistrar zr_registrar_##NAME(&NAME::type_info);                       \
+#define ZR_DEFINE(NAME)                                                              \
+    static void zr_setup_##NAME(::zr::TypeInfo& t);                                  \
+    ::zr::TypeInfo& NAME::type_info() {                                              \
+        static ::zr::TypeInfo ti(                                                    \
+            #NAME, &NAME::Base::type_info(),                                         \
+            [] { return static_cast<::zr::Entity*>(new NAME()); }, zr_setup_##NAME); \
+        return ti;                                                                   \
+    }                                                                                \
+    static ::zr::TypeRegistrar zr_registrar_##NAME(&NAME::type_info);                \
     static void zr_setup_##NAME([[maybe_unused]] ::zr::TypeInfo& t)
 
 // A type with no behaviour of its own beyond its defaults.
@@ -347,17 +363,17 @@ public:                                       \
 #define ZR_FE_22(m, a, ...) m(a) ZR_EXPAND_(ZR_FE_21(m, __VA_ARGS__))
 #define ZR_FE_23(m, a, ...) m(a) ZR_EXPAND_(ZR_FE_22(m, __VA_ARGS__))
 #define ZR_FE_24(m, a, ...) m(a) ZR_EXPAND_(ZR_FE_23(m, __VA_ARGS__))
-#define ZR_FE_N_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, \
-                 _18, _19, _20, _21, _22, _23, _24, N, ...)                                 \
+#define ZR_FE_N_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, \
+                 _19, _20, _21, _22, _23, _24, N, ...)                                            \
     N
-#define ZR_FOR_EACH_(m, ...)                                                               \
-    ZR_EXPAND_(ZR_FE_N_(__VA_ARGS__, ZR_FE_24, ZR_FE_23, ZR_FE_22, ZR_FE_21, ZR_FE_20,      \
-                        ZR_FE_19, ZR_FE_18, ZR_FE_17, ZR_FE_16, ZR_FE_15, ZR_FE_14,         \
-                        ZR_FE_13, ZR_FE_12, ZR_FE_11, ZR_FE_10, ZR_FE_9, ZR_FE_8, ZR_FE_7,  \
-                        ZR_FE_6, ZR_FE_5, ZR_FE_4, ZR_FE_3, ZR_FE_2, ZR_FE_1)(m, __VA_ARGS__))
+#define ZR_FOR_EACH_(m, ...)                                                                      \
+    ZR_EXPAND_(ZR_FE_N_(__VA_ARGS__, ZR_FE_24, ZR_FE_23, ZR_FE_22, ZR_FE_21, ZR_FE_20, ZR_FE_19,  \
+                        ZR_FE_18, ZR_FE_17, ZR_FE_16, ZR_FE_15, ZR_FE_14, ZR_FE_13, ZR_FE_12,     \
+                        ZR_FE_11, ZR_FE_10, ZR_FE_9, ZR_FE_8, ZR_FE_7, ZR_FE_6, ZR_FE_5, ZR_FE_4, \
+                        ZR_FE_3, ZR_FE_2, ZR_FE_1)(m, __VA_ARGS__))
 
-#define ZR_VARS(...)                                                \
-    void vars(::zr::VarVisitor& zr_visitor) override {              \
-        Base::vars(zr_visitor);                                     \
-        ZR_FOR_EACH_(ZR_VAR_VISIT_, __VA_ARGS__)                    \
+#define ZR_VARS(...)                                   \
+    void vars(::zr::VarVisitor& zr_visitor) override { \
+        Base::vars(zr_visitor);                        \
+        ZR_FOR_EACH_(ZR_VAR_VISIT_, __VA_ARGS__)       \
     }

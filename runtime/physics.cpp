@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "runtime/api.h"
 #include "runtime/runtime.h"
 #include "runtime/sprites.h"
 
@@ -20,6 +21,10 @@ struct BodyRec {
 
 namespace {
 constexpr double kDeg = M_PI / 180.0;
+// Every frame steps the world by the same time, whatever the frame rate: a
+// body covers as many pixels per frame, and an impulse or force changes its
+// speed in pixels per frame by as much, at 30, 40 and 60 fps.
+constexpr double kStepsPerSecond = 60;
 
 class Filter : public b2ContactFilter {
 public:
@@ -68,12 +73,17 @@ struct Physics::Impl : b2DestructionListener {
     int next_joint = 1;
     double ppm = 50;
 
-    void SayGoodbye(b2Joint* j) override { joints.erase(static_cast<int>(j->GetUserData().pointer)); }
+    void SayGoodbye(b2Joint* j) override {
+        joints.erase(static_cast<int>(j->GetUserData().pointer));
+    }
     void SayGoodbye(b2Fixture*) override {}
 
     b2Vec2 m(double px, double py) const { return b2Vec2(float(px / ppm), float(py / ppm)); }
-    double vel_to_b2(double pxf) const { return pxf * rt->fps() / ppm; }
-    double vel_from_b2(double ms) const { return ms * ppm / rt->fps(); }
+    static double step_seconds() { return 1.0 / kStepsPerSecond; }
+    double vel_to_b2(double pxf) const { return pxf * kStepsPerSecond / ppm; }
+    double vel_from_b2(double ms) const { return ms * ppm / kStepsPerSecond; }
+    static double ang_to_b2(double deg_per_frame) { return deg_per_frame * kDeg * kStepsPerSecond; }
+    static double ang_from_b2(double rad_s) { return rad_s / kDeg / kStepsPerSecond; }
 };
 
 Physics::Physics(Runtime& rt) : rt_(rt), impl_(std::make_unique<Impl>()) {
@@ -99,13 +109,13 @@ void Physics::reset(const PhysicsSettings& s) {
     impl_->world->SetDestructionListener(impl_.get());
 }
 
-void Physics::step(int fps) {
+void Physics::step() {
     for (b2Body* b = impl_->world->GetBodyList(); b; b = b->GetNext()) {
         auto* r = reinterpret_cast<BodyRec*>(b->GetUserData().pointer);
         r->prev_x = b->GetPosition().x * impl_->ppm;
         r->prev_y = b->GetPosition().y * impl_->ppm;
     }
-    impl_->world->Step(1.0f / float(std::max(1, fps)), 8, 3);
+    impl_->world->Step(float(Impl::step_seconds()), 8, 3);
 }
 
 void Physics::sync_entities() {
@@ -141,7 +151,8 @@ static void add_shape(b2Body* body, const Shape& s, const Entity& e, const BodyD
     const int n = std::min<int>(int(s.points.size()), b2_maxPolygonVertices);
     if (n < 3) return;
     for (int i = 0; i < n; ++i)
-        pts[i].Set(float(s.points[size_t(i)].x * xs / ppm), float(s.points[size_t(i)].y * ys / ppm));
+        pts[i].Set(float(s.points[size_t(i)].x * xs / ppm),
+                   float(s.points[size_t(i)].y * ys / ppm));
     // Box2D asserts on a degenerate polygon: skip it rather than abort.
     double area = 0;
     for (int i = 0; i < n; ++i) {
@@ -220,10 +231,16 @@ std::vector<std::pair<int, int>> Physics::touching_pairs() const {
 
 // ---- entity physics calls --------------------------------------------------------------
 
-static Physics::Impl& P() { return Runtime::get().physics().impl(); }
+static Physics::Impl& P() {
+    return Runtime::get().physics().impl();
+}
 
-void Entity::make_body(const BodyDef& def) { Runtime::get().physics().create_body(*this, def); }
-void Entity::remove_body() { Runtime::get().physics().destroy_body(*this); }
+void Entity::make_body(const BodyDef& def) {
+    Runtime::get().physics().create_body(*this, def);
+}
+void Entity::remove_body() {
+    Runtime::get().physics().destroy_body(*this);
+}
 
 void Entity::impulse(double px, double py, double ix, double iy) {
     if (!body_) return;
@@ -263,8 +280,12 @@ void Entity::set_velocity(double vx_, double vy_) {
     body_->body->SetAwake(true);
 }
 
-void Entity::set_vx(double v) { set_velocity(v, vy()); }
-void Entity::set_vy(double v) { set_velocity(vx(), v); }
+void Entity::set_vx(double v) {
+    set_velocity(v, vy());
+}
+void Entity::set_vy(double v) {
+    set_velocity(vx(), v);
+}
 
 double Entity::vx() const {
     return body_ ? P().vel_from_b2(body_->body->GetLinearVelocity().x) : hspeed;
@@ -272,14 +293,18 @@ double Entity::vx() const {
 double Entity::vy() const {
     return body_ ? P().vel_from_b2(body_->body->GetLinearVelocity().y) : vspeed;
 }
-double Entity::body_speed() const { return std::hypot(vx(), vy()); }
+double Entity::body_speed() const {
+    return std::hypot(vx(), vy());
+}
 
 double Entity::motion_angle() const {
     const double a = std::atan2(-vy(), vx()) / kDeg;
     return a < 0 ? a + 360 : a;
 }
 
-double Entity::body_angle() const { return body_ ? body_->body->GetAngle() / kDeg : -angle; }
+double Entity::body_angle() const {
+    return body_ ? body_->body->GetAngle() / kDeg : -angle;
+}
 
 void Entity::set_body_angle(double deg) {
     angle = -deg;
@@ -291,12 +316,12 @@ void Entity::set_body_angle(double deg) {
 
 double Entity::angular_velocity() const {
     if (!body_) return 0;
-    return body_->body->GetAngularVelocity() / kDeg / Runtime::get().fps();
+    return Physics::Impl::ang_from_b2(body_->body->GetAngularVelocity());
 }
 
 void Entity::set_angular_velocity(double degs) {
     if (!body_) return;
-    body_->body->SetAngularVelocity(float(degs * kDeg * Runtime::get().fps()));
+    body_->body->SetAngularVelocity(float(Physics::Impl::ang_to_b2(degs)));
     body_->body->SetAwake(true);
 }
 
@@ -314,9 +339,15 @@ void Entity::set_group(int group) {
 void Entity::set_awake(bool awake) {
     if (body_) body_->body->SetAwake(awake);
 }
-double Entity::mass() const { return body_ ? body_->body->GetMass() : 0; }
-double Entity::phy_prev_x() const { return body_ ? body_->prev_x : xprevious; }
-double Entity::phy_prev_y() const { return body_ ? body_->prev_y : yprevious; }
+double Entity::mass() const {
+    return body_ ? body_->body->GetMass() : 0;
+}
+double Entity::phy_prev_x() const {
+    return body_ ? body_->prev_x : xprevious;
+}
+double Entity::phy_prev_y() const {
+    return body_ ? body_->prev_y : yprevious;
+}
 
 // ---- joints ------------------------------------------------------------------------
 
@@ -342,7 +373,7 @@ int joint_hinge(Entity& a, Entity& b, double ax, double ay, const HingeOpts& o) 
     d.lowerAngle = float(o.lower * kDeg);
     d.upperAngle = float(o.upper * kDeg);
     d.enableMotor = o.motor;
-    d.motorSpeed = float(o.motor_speed * kDeg * Runtime::get().fps());
+    d.motorSpeed = float(Physics::Impl::ang_to_b2(o.motor_speed));
     d.maxMotorTorque = float(o.max_torque);
     d.collideConnected = o.collide;
     return add_joint(d);
@@ -403,6 +434,10 @@ int joint_distance(Entity& a, Entity& b, double ax, double ay, double bx, double
         b2LinearStiffness(k, c, float(frequency_hz), float(damping_ratio), d.bodyA, d.bodyB);
         d.stiffness = k;
         d.damping = c;
+        // Initialize() pins the length between equal bounds, which makes the
+        // joint rigid whatever its stiffness: a spring stretches and shrinks.
+        d.minLength = 0;
+        d.maxLength = b2_maxFloat;
     }
     d.collideConnected = collide;
     return add_joint(d);
@@ -415,7 +450,60 @@ void joint_destroy(int id) {
     }
 }
 
-bool joint_exists(int id) { return joint(id) != nullptr; }
+bool joint_exists(int id) {
+    return joint(id) != nullptr;
+}
+
+std::vector<int> joint_chain(const std::vector<Entity*>& bodies, const HingeOpts& o) {
+    std::vector<int> out;
+    for (size_t i = 0; i + 1 < bodies.size(); ++i) {
+        Entity* upper = bodies[i];
+        Entity* lower = bodies[i + 1];
+        out.push_back(upper && lower ? joint_hinge(*upper, *lower, upper->x, upper->y, o) : 0);
+    }
+    return out;
+}
+
+void joint_set_limits(int id, double lower, double upper) {
+    b2Joint* j = joint(id);
+    if (!j) return;
+    if (lower > upper) std::swap(lower, upper);
+    if (j->GetType() == e_revoluteJoint) {
+        auto* r = static_cast<b2RevoluteJoint*>(j);
+        r->SetLimits(float(lower * kDeg), float(upper * kDeg));
+        r->EnableLimit(true);
+    } else if (j->GetType() == e_prismaticJoint) {
+        auto* p = static_cast<b2PrismaticJoint*>(j);
+        p->SetLimits(float(lower / P().ppm), float(upper / P().ppm));
+        p->EnableLimit(true);
+    } else {
+        return;
+    }
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void joint_enable_limit(int id, bool on) {
+    b2Joint* j = joint(id);
+    if (!j) return;
+    if (j->GetType() == e_revoluteJoint)
+        static_cast<b2RevoluteJoint*>(j)->EnableLimit(on);
+    else if (j->GetType() == e_prismaticJoint)
+        static_cast<b2PrismaticJoint*>(j)->EnableLimit(on);
+    else
+        return;
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+bool joint_limited(int id) {
+    b2Joint* j = joint(id);
+    if (!j) return false;
+    if (j->GetType() == e_revoluteJoint) return static_cast<b2RevoluteJoint*>(j)->IsLimitEnabled();
+    if (j->GetType() == e_prismaticJoint)
+        return static_cast<b2PrismaticJoint*>(j)->IsLimitEnabled();
+    return false;
+}
 
 double joint_angle(int id) {
     b2Joint* j = joint(id);
@@ -433,7 +521,7 @@ void joint_set_motor_speed(int id, double speed) {
     b2Joint* j = joint(id);
     if (!j) return;
     if (j->GetType() == e_revoluteJoint)
-        static_cast<b2RevoluteJoint*>(j)->SetMotorSpeed(float(speed * kDeg * Runtime::get().fps()));
+        static_cast<b2RevoluteJoint*>(j)->SetMotorSpeed(float(Physics::Impl::ang_to_b2(speed)));
     else if (j->GetType() == e_prismaticJoint)
         static_cast<b2PrismaticJoint*>(j)->SetMotorSpeed(float(P().vel_to_b2(speed)));
 }
@@ -441,8 +529,10 @@ void joint_set_motor_speed(int id, double speed) {
 void joint_enable_motor(int id, bool on) {
     b2Joint* j = joint(id);
     if (!j) return;
-    if (j->GetType() == e_revoluteJoint) static_cast<b2RevoluteJoint*>(j)->EnableMotor(on);
-    else if (j->GetType() == e_prismaticJoint) static_cast<b2PrismaticJoint*>(j)->EnableMotor(on);
+    if (j->GetType() == e_revoluteJoint)
+        static_cast<b2RevoluteJoint*>(j)->EnableMotor(on);
+    else if (j->GetType() == e_prismaticJoint)
+        static_cast<b2PrismaticJoint*>(j)->EnableMotor(on);
 }
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/api.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/effects.h"
@@ -89,7 +90,9 @@ std::string Runtime::first_room() const {
     return order.empty() ? std::string() : order.front();
 }
 
-void Runtime::start(const std::string& room) { enter_room(room, false); }
+void Runtime::start(const std::string& room) {
+    enter_room(room, false);
+}
 
 void Runtime::room_goto(const std::string& name) {
     if (!RoomRegistry::get().known(name)) return;
@@ -101,9 +104,13 @@ void Runtime::room_goto_next() {
     if (!next.empty()) pending_ = {Pending::Goto, next};
 }
 
-void Runtime::room_restart() { pending_ = {Pending::Restart, room_name_}; }
+void Runtime::room_restart() {
+    pending_ = {Pending::Restart, room_name_};
+}
 
-void Runtime::game_restart() { pending_ = {Pending::GameRestart, {}}; }
+void Runtime::game_restart() {
+    pending_ = {Pending::GameRestart, {}};
+}
 
 void Runtime::apply_pending() {
     Pending p = pending_;
@@ -127,7 +134,7 @@ void Runtime::apply_pending() {
             by_id_.clear();
             stop_all_sounds();
             room_name_.clear();
-            fps_ = 60;
+            set_fps(60);
             enter_room(first_room(), false);
             return;
         }
@@ -159,9 +166,11 @@ void Runtime::enter_room(const std::string& name, bool restart) {
     room_ = *def;
     room_name_ = name;
     if (room_.fps)
-        fps_ = *room_.fps;
+        set_fps(*room_.fps);
     else if (const int f = RoomRegistry::get().entry_fps(name))
-        fps_ = f;
+        set_fps(f);
+    else if (forced_fps > 0)
+        fps_ = forced_fps;
     physics_->reset(room_.physics);
     camera_ = Camera{};
     camera_.enabled = room_.camera.enabled;
@@ -207,6 +216,7 @@ Entity* Runtime::spawn(TypeInfo& t, double x, double y, const Placement* p) {
     e->persistent = t.persistent;
     e->solid = t.solid;
     e->visible = t.visible;
+    e->gui = t.gui;
     e->anim_speed = t.anim_speed;
     e->sprite_ = t.sprite;
     if (p && p->fit) {
@@ -258,7 +268,12 @@ void Runtime::destroy(Entity& e) {
     if (e.body_) physics_->destroy_body(e);
     by_id_.erase(e.id_);
     order_.erase(std::remove(order_.begin(), order_.end(), &e), order_.end());
-    if (camera_.follow == e.id_) camera_.follow = 0;
+    // The camera follows what is left of the pair it followed.
+    if (camera_.follow == e.id_) {
+        camera_.follow = camera_.follow2;
+        camera_.follow2 = 0;
+    }
+    if (camera_.follow2 == e.id_) camera_.follow2 = 0;
 }
 
 void Runtime::purge_dead() {
@@ -341,7 +356,9 @@ bool Runtime::place_free(const Entity& e, double px, double py) const {
 
 // ---- random ----------------------------------------------------------------------
 
-void Runtime::seed(uint64_t s) { rng_.seed(s); }
+void Runtime::seed(uint64_t s) {
+    rng_.seed(s);
+}
 
 double Runtime::random_range(double a, double b) {
     // 53 random bits, so the sequence is the same on every standard library.
@@ -490,17 +507,16 @@ void Runtime::run_keys_and_pointer() {
     const std::vector<int> held(held_.begin(), held_.end());
     const std::vector<int> pressed(pressed_.begin(), pressed_.end());
     const std::vector<int> released(released_.begin(), released_.end());
-    for (int k : held)
-        for_each_live(order_, [k](Entity& e) { e.on_key_held(k); });
-    for (int k : pressed)
-        for_each_live(order_, [k](Entity& e) { e.on_key_pressed(k); });
-    for (int k : released)
-        for_each_live(order_, [k](Entity& e) { e.on_key_released(k); });
+    for (int k : held) for_each_live(order_, [k](Entity& e) { e.on_key_held(k); });
+    for (int k : pressed) for_each_live(order_, [k](Entity& e) { e.on_key_pressed(k); });
+    for (int k : released) for_each_live(order_, [k](Entity& e) { e.on_key_released(k); });
 
+    // Entities drawn in the GUI layer are hit where they are drawn: on the
+    // screen, whatever the camera.
     const double px = pointer_x(), py = pointer_y();
     const bool down = pointer_held();
     for_each_live(order_, [&](Entity& e) {
-        const bool inside = e.shape().contains(px, py);
+        const bool inside = e.gui ? e.shape().contains(ptr_x_, ptr_y_) : e.shape().contains(px, py);
         if (ptr_pressed_ && inside) e.on_pointer_pressed();
         if (e.alive() && down && inside) e.on_pointer_held();
         if (e.alive() && ptr_released_ && inside) e.on_pointer_released();
@@ -542,7 +558,7 @@ void Runtime::run_motion() {
         e.x += e.hspeed;
         e.y += e.vspeed;
     });
-    if (!physics_->paused()) physics_->step(fps_);
+    if (!physics_->paused()) physics_->step();
     physics_->sync_entities();
 }
 
@@ -632,14 +648,91 @@ void Runtime::run_animation() {
     });
 }
 
-void Runtime::run_draw() {
-    if (camera_.follow) {
-        if (Entity* f = find(camera_.follow)) {
-            camera_.x = std::clamp(f->x - camera_.w / 2, 0.0, std::max(0.0, room_.width - camera_.w));
-            camera_.y =
-                std::clamp(f->y - camera_.h / 2, 0.0, std::max(0.0, room_.height - camera_.h));
+void Runtime::update_camera() {
+    Camera& c = camera_;
+    if (c.zoom_width > 0) {
+        const bool close = c.zoom_step <= 0 || std::abs(c.zoom_width - c.w) <= c.zoom_step;
+        c.w = close ? c.zoom_width : c.w + (c.zoom_width > c.w ? c.zoom_step : -c.zoom_step);
+        c.h = c.w * 720.0 / 1280.0;
+        if (close) c.zoom_width = c.zoom_step = 0;
+    }
+    bool following = false;
+    if (c.follow) {
+        Entity* a = find(c.follow);
+        Entity* b = c.follow2 ? find(c.follow2) : nullptr;
+        if (a) {
+            const double fx = b ? (a->x + b->x) / 2 : a->x;
+            const double fy = b ? (a->y + b->y) / 2 : a->y;
+            c.x = std::clamp(fx - c.w / 2, 0.0, std::max(0.0, room_.width - c.w));
+            c.y = std::clamp(fy - c.h / 2, 0.0, std::max(0.0, room_.height - c.h));
+            following = true;
         }
     }
+    if (c.shake > 0) {
+        const double bx = following ? c.x : c.rest_x, by = following ? c.y : c.rest_y;
+        const double dx = random_range(-c.shake, c.shake);
+        const double dy = random_range(-c.shake, c.shake);
+        c.x = bx + dx;
+        c.y = by + dy;
+        if (c.shake_decay > 0) {
+            c.shake = std::max(0.0, c.shake - c.shake_decay);
+            if (c.shake == 0 && !following) {
+                c.x = c.rest_x;
+                c.y = c.rest_y;
+            }
+        }
+    }
+}
+
+// ---- camera moves (runtime/api.h) ---------------------------------------------------
+
+void camera_shake(double amplitude, double decay) {
+    Camera& c = rt().camera();
+    c.enabled = true;
+    if (!c.has_rest) camera_set_rest(c.x, c.y);
+    c.shake = std::max(0.0, amplitude);
+    c.shake_decay = std::max(0.0, decay);
+    if (c.shake == 0) camera_shake_stop();
+}
+
+void camera_shake_stop() {
+    Camera& c = rt().camera();
+    c.shake = c.shake_decay = 0;
+    if (c.has_rest && !c.follow) {
+        c.x = c.rest_x;
+        c.y = c.rest_y;
+    }
+}
+
+void camera_set_rest(double x, double y) {
+    Camera& c = rt().camera();
+    c.has_rest = true;
+    c.rest_x = x;
+    c.rest_y = y;
+}
+
+bool camera_shaking() {
+    return rt().camera().shake > 0;
+}
+
+void camera_follow(const Entity* a, const Entity* b) {
+    Camera& c = rt().camera();
+    if (a) c.enabled = true;
+    if (!a) std::swap(a, b);
+    c.follow = a ? a->id() : 0;
+    c.follow2 = a && b && b != a ? b->id() : 0;
+}
+
+void camera_zoom_to(double width, double step) {
+    Camera& c = rt().camera();
+    if (width <= 0) return;
+    c.enabled = true;
+    c.zoom_width = width;
+    c.zoom_step = std::max(0.0, step);
+}
+
+void Runtime::run_draw() {
+    update_camera();
     std::vector<Entity*> by_depth;
     for (Entity* e : order_)
         if (e->alive_ && e->visible) by_depth.push_back(e);
@@ -694,7 +787,8 @@ void Runtime::run_frame() {
     apply_pending();
     purge_dead();
     const auto t_end = std::chrono::steady_clock::now();
-    timing_.draw_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t_after - t_draw).count();
+    timing_.draw_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(t_after - t_draw).count();
     timing_.logic_ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>((t_draw - t_start) + (t_end - t_after))
             .count();
@@ -708,8 +802,12 @@ void Runtime::end_game() {
 
 // ---- physics pause ------------------------------------------------------------------
 
-void Runtime::physics_pause(bool paused) { physics_->set_paused(paused); }
-bool Runtime::physics_paused() const { return physics_->paused(); }
+void Runtime::physics_pause(bool paused) {
+    physics_->set_paused(paused);
+}
+bool Runtime::physics_paused() const {
+    return physics_->paused();
+}
 
 // ---- sound -----------------------------------------------------------------------------
 
@@ -718,8 +816,12 @@ static std::map<std::string, double>& sound_table() {
     return t;
 }
 
-void Runtime::define_sound(const std::string& name, double seconds) { sound_table()[name] = seconds; }
-const std::map<std::string, double>& Runtime::sound_lengths() { return sound_table(); }
+void Runtime::define_sound(const std::string& name, double seconds) {
+    sound_table()[name] = seconds;
+}
+const std::map<std::string, double>& Runtime::sound_lengths() {
+    return sound_table();
+}
 
 void Runtime::play_sound(const std::string& name, bool loop, double gain) {
     auto it = sound_table().find(name);
@@ -749,15 +851,20 @@ bool Runtime::sound_playing(const std::string& name) const {
 }
 
 void Runtime::tick_sounds() {
-    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
-                                  [this](const Playing& p) { return !p.loop && p.end_frame <= frame_ + 1; }),
-                   playing_.end());
+    playing_.erase(
+        std::remove_if(playing_.begin(), playing_.end(),
+                       [this](const Playing& p) { return !p.loop && p.end_frame <= frame_ + 1; }),
+        playing_.end());
 }
 
 // ---- platform --------------------------------------------------------------------------
 
-PlatformServices& Runtime::platform() { return *platform_; }
-void Runtime::set_platform(std::unique_ptr<PlatformServices> p) { platform_ = std::move(p); }
+PlatformServices& Runtime::platform() {
+    return *platform_;
+}
+void Runtime::set_platform(std::unique_ptr<PlatformServices> p) {
+    platform_ = std::move(p);
+}
 void Runtime::log_platform_call(const std::string& call, std::vector<std::string> args) {
     platform_log_.push_back({frame_, call, std::move(args)});
 }

@@ -52,7 +52,17 @@ struct Finger {
 struct Camera {
     bool enabled = false;
     double x = 0, y = 0, w = 1280, h = 720;
-    int follow = 0;  // entity id kept centred, 0 = none
+    int follow = 0;   // entity id kept centred, 0 = none
+    int follow2 = 0;  // with follow: the midpoint of the two is kept centred
+    // Zoom: the width moves toward zoom_width by zoom_step per frame (the
+    // height stays width x 720 / 1280); 0: no zoom under way.
+    double zoom_width = 0, zoom_step = 0;
+    // Shake: every frame the view stands at its rest point (or where it
+    // follows) plus a uniform offset in -shake..shake in x and in y; shake
+    // falls by shake_decay a frame and at 0 the view is back at rest.
+    double shake = 0, shake_decay = 0;
+    bool has_rest = false;
+    double rest_x = 0, rest_y = 0;
 };
 
 class Runtime {
@@ -66,7 +76,7 @@ public:
 
     // ---- running ---------------------------------------------------------------
     void start(const std::string& room);  // enter the first room (frame 0 not yet run)
-    void run_frame();                      // one whole frame
+    void run_frame();                     // one whole frame
     long frame() const { return frame_; }
     bool quit_requested() const { return quit_; }
     void request_quit() { quit_ = true; }
@@ -105,7 +115,10 @@ public:
 
     // ---- frame rate --------------------------------------------------------------
     int fps() const { return fps_; }
-    void set_fps(int f) { fps_ = f; }
+    void set_fps(int f) { fps_ = forced_fps > 0 ? forced_fps : f; }
+    // Every room runs at this rate, whatever the rooms and the game set (tests
+    // playing a game at each rate); 0: as they say.
+    int forced_fps = 0;
 
     // ---- globals -------------------------------------------------------------------
     Value& global(const std::string& name) { return globals_[name]; }
@@ -160,6 +173,8 @@ public:
 
     // ---- camera --------------------------------------------------------------------
     Camera& camera() { return camera_; }
+    // Zoom, follow and shake of the frame, applied before drawing.
+    void update_camera();
 
     // ---- sound ----------------------------------------------------------------------
     // Sound lengths in seconds, for "is it playing" (the same with or without
@@ -196,9 +211,9 @@ public:
     const FrameTiming& last_frame_timing() const { return timing_; }
 
     // ---- options ---------------------------------------------------------------------
-    std::string data_dir;      // settings and privacy files
-    std::string boot_room;     // --room: entered instead of the menu
-    std::string language;      // device language code
+    std::string data_dir;   // settings and privacy files
+    std::string boot_room;  // --room: entered instead of the menu
+    std::string language;   // device language code
     bool headless = false;
     bool test_keys = false;    // --test-keys: the keys that only serve testing act
 
@@ -246,7 +261,7 @@ private:
 
     // keys
     std::map<int, std::set<int>> key_sources_;  // key -> sources holding it
-    std::set<int> suppressed_;  // forced released; not pressed again until let go
+    std::set<int> suppressed_;                  // forced released; not pressed again until let go
     std::set<int> held_, prev_held_, pressed_, released_, forced_released_;
     std::vector<KeyRegion> regions_;
     int next_region_ = 1;
@@ -281,6 +296,8 @@ private:
     FrameTiming timing_;
 };
 
-inline Runtime& rt() { return Runtime::get(); }
+inline Runtime& rt() {
+    return Runtime::get();
+}
 
 }  // namespace zr

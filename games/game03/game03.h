@@ -13,28 +13,27 @@ namespace game03 {
 inline constexpr kit::Scores kScores{3};
 
 // ---- tuning ------------------------------------------------------------------
-// Physics: 50 px per metre; gravity 50 m/s^2 (y down) for a quick, snappy hop
-// at 30 fps. Jumper: 56 x 126 px of body (2.82 m^2), about 9.3 kg, so the 150
-// impulse lifts him about 115 px and keeps him off the ground for about 19
-// frames; a log rolling in is cleared by a jump 3 to 9 frames before it would
-// strike. Logs: 30 px radius, grippy so they roll instead of sliding, a little
-// bounce on the wedge; the drag takes the speed of the drop from the top edge
-// down to about 16 px per frame where they reach a jumper, some 14 frames
-// after landing on the wedge (35 after leaving the top edge), and still lets
-// them roll off past the screen edge. Ground, logs and jumpers always collide.
+// Physics: 50 px per metre; gravity 200 m/s^2 (y down) for a quick, snappy hop
+// at 30 fps (the world steps 1/60 s per frame at every rate). Jumper: 56 x 126 px of body (2.82
+// m^2), about 9.3 kg, so the 300 impulse lifts him about 115 px and keeps him off the ground for
+// about 19 frames; a log rolling in is cleared by a jump 3 to 9 frames before it would strike.
+// Logs: 30 px radius, grippy so they roll instead of sliding, a little bounce on the wedge; the
+// drag takes the speed of the drop from the top edge down to about 16 px per frame where they reach
+// a jumper, some 14 frames after landing on the wedge (35 after leaving the top edge), and still
+// lets them roll off past the screen edge. Ground, logs and jumpers always collide.
 constexpr double kPixelsPerMetre = 50;
-constexpr double kGravity = 50;
+constexpr double kGravity = 200;
 
 constexpr double kJumperDensity = 3.3;
 constexpr double kJumperFriction = 0.3;
 constexpr double kJumperRestitution = 0.0;
-constexpr double kJumpImpulse = 150;
+constexpr double kJumpImpulse = 300;
 
 constexpr double kLogDensity = 1.0;
 constexpr double kLogFriction = 0.9;
 constexpr double kLogRestitution = 0.15;
-constexpr double kLogLinearDamping = 0.9;
-constexpr double kLogAngularDamping = 0.6;
+constexpr double kLogLinearDamping = 1.8;
+constexpr double kLogAngularDamping = 1.2;
 
 constexpr double kGroundFriction = 0.9;
 constexpr double kWedgeFriction = 0.4;

@@ -58,11 +58,12 @@ protected:
         }
         return y;
     }
-    // Frames a bullet needs from the muzzle to the other cart's near side.
+    // Frames a bullet needs from the muzzle to the other cart's near side (the
+    // world steps 1/60 s per frame at every rate).
     double flight(int side) {
         const double r = kBulletRadius / kPixelsPerMetre;
         const double mass = kBulletDensity * M_PI * r * r;
-        const double v = kShotImpulse / mass * kPixelsPerMetre / zr::fps();
+        const double v = kShotImpulse / mass * kPixelsPerMetre / 60;
         const zr::Box target = gunslinger(3 - side)->bbox();
         const double muzzle = gunslinger(side)->x + (side == 1 ? 32 : -32);
         const double distance = side == 1 ? target.left - muzzle : muzzle - target.right;
