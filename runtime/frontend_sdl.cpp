@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/audio.h"
+#include "runtime/atlas_pages.h"
 #include "runtime/audio_sdl.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/input_map.h"
@@ -66,6 +67,9 @@ public:
     WindowFrontend(Runtime& rt) : rt_(rt) {}
 
     bool open(bool fullscreen, std::string& err) {
+        // The menu's pages decode on other cores while SDL makes the window
+        // and its GL context, which takes most of the start.
+        start_decoding_start_pages();
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
