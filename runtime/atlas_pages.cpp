@@ -25,8 +25,8 @@ uint32_t be32(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
-// Decoded-pixel buffers waiting for their next page. One is kept: it is as
-// large as a page, and a second would only hold memory between loads.
+// Decoded-pixel buffers waiting for their next page: one is enough, as pages
+// are made into textures one at a time.
 std::mutex g_pool_mutex;
 std::vector<std::vector<uint8_t>> g_pool;
 constexpr size_t kPoolSize = 1;
@@ -159,6 +159,14 @@ void return_pixel_buffer(std::vector<uint8_t>&& buffer) {
         g_pool.push_back(std::move(buffer));
     } else if (!g_pool.empty() && buffer.capacity() > g_pool.back().capacity()) {
         g_pool.back() = std::move(buffer);  // keep the larger one
+    }
+}
+
+void drop_pixel_buffers() {
+    std::vector<std::vector<uint8_t>> old;
+    {
+        std::lock_guard<std::mutex> lock(g_pool_mutex);
+        old.swap(g_pool);
     }
 }
 

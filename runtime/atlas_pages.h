@@ -29,9 +29,13 @@ bool load_page_pixels(const std::string& path, std::vector<uint8_t>& file_buffer
                       PagePixels& pixels);
 
 // Buffers for decoded pixels, handed back once their texture is made so the
-// next page decodes without a fresh allocation. Safe to use from any thread.
+// next page of the same burst (a room's first frame loads its game's, the
+// kit's and its card's) decodes without a fresh allocation. Safe to use from
+// any thread. A page's buffer is as large as the page: the renderer drops
+// what is left over at the end of every frame, so none is held for long.
 std::vector<uint8_t> take_pixel_buffer();
 void return_pixel_buffer(std::vector<uint8_t>&& buffer);
+void drop_pixel_buffers();
 
 // Starts decoding every page whose set is marked `start` (the menu's first
 // frame and what comes before it), on worker threads. Call it before creating

@@ -681,6 +681,7 @@ void SdlRenderer::end_frame() {
     Impl& m = *impl_;
     m.flush();
     if (m.frame_no == m.room_first_frame) m.release_earlier_rooms();
+    drop_pixel_buffers();
     m.drop_old_texts();
     last_stats_ = m.stats;
 }
