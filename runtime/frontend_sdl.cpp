@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,11 @@ public:
     WindowFrontend(Runtime& rt) : rt_(rt) {}
 
     bool open(bool fullscreen, std::string& err) {
+        // Atlas pages and their textures are megabytes each and come and go
+        // with the rooms: served from mmap, so that a page let go is memory
+        // given back. (glibc would otherwise raise its threshold after the
+        // first such free and keep later pages in a heap it never shrinks.)
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         // The menu's pages decode on other cores while SDL makes the window
         // and its GL context, which takes most of the start.
         start_decoding_start_pages();
