@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -61,6 +62,12 @@ bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int
         return false;
     }
     const size_t total = size_t(w) * h;
+    // One byte codes at most 62 pixels: a file too short for its size is cut
+    // (and is not worth a large allocation).
+    if ((size - kHeader - kEnd) * 62 < total) {
+        error = "QOI data ends early";
+        return false;
+    }
     out.resize(total * 4);
     uint8_t index[64][4] = {};
     uint8_t px[4] = {0, 0, 0, 255};
@@ -205,8 +212,13 @@ void start_decoding_start_pages() {
             std::vector<uint8_t> file_buffer;
             for (size_t i; (i = next->fetch_add(1)) < paths.size();) {
                 PagePixels& px = s.pages[i];
-                px.rgba = take_pixel_buffer();
-                load_page_pixels(paths[i], file_buffer, px);
+                try {
+                    px.rgba = take_pixel_buffer();
+                    load_page_pixels(paths[i], file_buffer, px);
+                } catch (const std::exception& e) {  // out of memory: drawn later, or not
+                    px.error = paths[i] + ": " + e.what();
+                    px.rgba = {};
+                }
             }
         });
 }

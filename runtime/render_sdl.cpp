@@ -123,10 +123,11 @@ struct SdlRenderer::Impl {
 
     explicit Impl(SDL_Renderer* r) : ren(r) {
         load_catalogue();
-        // The pages decoded while the window was being made.
+        // The pages decoded while the window was being made (one that did
+        // not decode is tried again when first drawn).
         for (PagePixels& px : take_start_pages()) {
             for (Page& p : pages)
-                if (p.path == px.path && !p.tex && !p.failed) {
+                if (p.path == px.path && px.error.empty() && !p.tex && !p.failed) {
                     make_texture(p, px);
                     groups[static_cast<size_t>(p.group)].last_room = 0;
                 }
