@@ -192,6 +192,14 @@ public:
             next_ = now;
             return;
         }
+        // A room's first frame comes at once (the player has waited for the
+        // room already, and at start-up it is the menu's first frame); the
+        // schedule goes on from it.
+        if (rt_.room() != paced_room_) {
+            paced_room_ = rt_.room();
+            next_ = now;
+            return;
+        }
         next_ += period;
         if (now > next_ + 4 * period) {
             next_ = now;
@@ -327,6 +335,7 @@ private:
     std::vector<InputAction> actions_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     Uint64 next_ = 0;
+    std::string paced_room_;
     int fps_ = 60;
     bool vsync_ = false, present_waited_ = false;
 };
