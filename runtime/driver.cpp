@@ -471,10 +471,12 @@ int run_driver(int argc, char** argv) {
                 shot_taken = true;
             }
             fe->present(rt);
-            fe->pace(rt.fps());
         }
+        // Before the wait for the next frame: a reader sees the frame as soon
+        // as it is on the screen.
         if (opt.dump_every > 0 && rt.frame() % opt.dump_every == 0)
             dump_stream << dump_json(rt) << '\n' << std::flush;
+        if (fe) fe->pace(rt.fps());
     }
     if (!opt.screenshot.empty() && !shot_taken) {
         std::cerr << "zorbling: the run ended before frame " << opt.shot_frame

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "runtime/audio.h"
+#include "runtime/atlas_pages.h"
 #include "runtime/audio_sdl.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/input_map.h"
@@ -162,6 +164,14 @@ public:
     WindowFrontend(Runtime& rt) : rt_(rt) {}
 
     bool open(bool fullscreen, std::string& err) {
+        // Atlas pages and their textures are megabytes each and come and go
+        // with the rooms: served from mmap, so that a page let go is memory
+        // given back. (glibc would otherwise raise its threshold after the
+        // first such free and keep later pages in a heap it never shrinks.)
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        // The menu's pages decode on other cores while SDL makes the window
+        // and its GL context, which takes most of the start.
+        start_decoding_start_pages();
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -295,6 +305,14 @@ public:
         const Uint64 period = freq / static_cast<Uint64>(fps);
         const Uint64 now = SDL_GetPerformanceCounter();
         if (present_waited_) {
+            next_ = now;
+            return;
+        }
+        // A room's first frame comes at once (the player has waited for the
+        // room already, and at start-up it is the menu's first frame); the
+        // schedule goes on from it.
+        if (rt_.room() != paced_room_) {
+            paced_room_ = rt_.room();
             next_ = now;
             return;
         }
@@ -484,6 +502,7 @@ private:
     std::vector<InputAction> actions_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     Uint64 next_ = 0;
+    std::string paced_room_;
     int fps_ = 60;
     bool vsync_ = false, present_waited_ = false;
 };

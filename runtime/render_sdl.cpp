@@ -9,10 +9,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/atlas_pages.h"
 #include "runtime/runtime.h"
 #include "runtime/sprite_format.h"
 #include "runtime/sprites.h"
@@ -23,9 +25,12 @@ namespace {
 
 constexpr double kCanvasW = 1280, kCanvasH = 720;
 constexpr double kPi = 3.14159265358979323846;
-// Atlas pages kept in video memory before the least recently drawn owner's
-// pages are let go (a game's pages come back when the game is played again).
-constexpr size_t kPageBudgetBytes = size_t(320) << 20;
+// Atlas pages kept in video memory before some are let go even within a
+// room: first those of earlier rooms, then the least recently drawn (a page
+// comes back when it is drawn again). Leaving a room already lets go of the
+// pages the next room does not draw, so this is only the ceiling for a room
+// that draws a great deal.
+constexpr size_t kPageBudgetBytes = size_t(80) << 20;
 // Text textures not drawn for this many frames are dropped.
 constexpr long kTextKeepFrames = 180;
 
@@ -64,10 +69,14 @@ struct SdlRenderer::Impl {
         float white_u = 0, white_v = 0;
         SDL_Texture* tex = nullptr;
         bool failed = false;
+        int group = -1;
     };
+    // The pages of one set: loaded and let go together.
     struct Group {
-        std::vector<Page> pages;
-        long last_used = -1;
+        std::vector<int> pages;
+        bool keep = false;
+        long last_used = -1;  // frame
+        long last_room = -1;  // room visit
         size_t bytes = 0;
     };
     struct Frame {
@@ -78,9 +87,14 @@ struct SdlRenderer::Impl {
         std::vector<Frame> frames;
         const SpriteInfo* info = nullptr;
     };
+    std::vector<Page> pages;
     std::vector<Group> groups;
     std::unordered_map<std::string, SpriteRef> sprites;
     size_t loaded_bytes = 0;
+    std::vector<uint8_t> file_buffer;  // the last page file read, reused
+    // Room visits: a new one starts when the room being drawn changes.
+    std::string room;
+    long room_no = 0, room_first_frame = -1;
 
     // ---- batch ---------------------------------------------------------------------
     std::vector<SDL_Vertex> verts;
@@ -109,6 +123,16 @@ struct SdlRenderer::Impl {
 
     explicit Impl(SDL_Renderer* r) : ren(r) {
         load_catalogue();
+        // The pages decoded while the window was being made (one that did
+        // not decode is tried again when first drawn).
+        for (PagePixels& px : take_start_pages()) {
+            for (Page& p : pages)
+                if (p.path == px.path && px.error.empty() && !p.tex && !p.failed) {
+                    make_texture(p, px);
+                    groups[static_cast<size_t>(p.group)].last_room = 0;
+                }
+            return_pixel_buffer(std::move(px.rgba));
+        }
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
         white_tex = SDL_CreateTextureFromSurface(ren, s);
@@ -118,9 +142,8 @@ struct SdlRenderer::Impl {
     }
 
     ~Impl() {
-        for (Group& g : groups)
-            for (Page& p : g.pages)
-                if (p.tex) SDL_DestroyTexture(p.tex);
+        for (Page& p : pages)
+            if (p.tex) SDL_DestroyTexture(p.tex);
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (white_tex) SDL_DestroyTexture(white_tex);
@@ -138,7 +161,9 @@ struct SdlRenderer::Impl {
             art::AtlasIndex a;
             std::string err;
             if (!art::parse_atlas(read_text(f.string()), a, err)) continue;
-            Group g;
+            // Page numbers of this index to page ids; one group per set.
+            std::map<int, int> page_id;
+            std::map<std::string, int> group_of_set;
             for (const art::AtlasPage& p : a.pages) {
                 Page pg;
                 pg.path = (dir / p.file).string();
@@ -148,72 +173,109 @@ struct SdlRenderer::Impl {
                     static_cast<float>(p.white_x) / static_cast<float>(std::max(1, p.width));
                 pg.white_v =
                     static_cast<float>(p.white_y) / static_cast<float>(std::max(1, p.height));
-                if (static_cast<size_t>(p.index) >= g.pages.size())
-                    g.pages.resize(static_cast<size_t>(p.index) + 1);
-                g.pages[static_cast<size_t>(p.index)] = pg;
+                auto [it, fresh] =
+                    group_of_set.emplace(p.set.name, static_cast<int>(groups.size()));
+                if (fresh) groups.push_back({});
+                Group& g = groups[static_cast<size_t>(it->second)];
+                g.keep = g.keep || p.set.keep;
+                pg.group = it->second;
+                page_id[p.index] = static_cast<int>(pages.size());
+                g.pages.push_back(static_cast<int>(pages.size()));
+                pages.push_back(std::move(pg));
             }
-            const int gi = static_cast<int>(groups.size());
-            groups.push_back(std::move(g));
             for (const art::AtlasFrame& fr : a.frames) {
                 SpriteRef& s = sprites[fr.name];
-                s.group = gi;
+                auto id = page_id.find(fr.page);
+                const int pid = id == page_id.end() ? -1 : id->second;
+                if (pid >= 0 && s.group < 0) s.group = pages[static_cast<size_t>(pid)].group;
                 if (static_cast<size_t>(fr.frame) >= s.frames.size())
                     s.frames.resize(static_cast<size_t>(fr.frame) + 1);
-                s.frames[static_cast<size_t>(fr.frame)] = {fr.page, fr.x,  fr.y, fr.w,
-                                                           fr.h,    fr.ox, fr.oy};
+                s.frames[static_cast<size_t>(fr.frame)] = {pid,   fr.x,  fr.y, fr.w,
+                                                           fr.h, fr.ox, fr.oy};
             }
         }
     }
 
-    // The page's texture, loading it (and letting others go) when needed.
-    Page* page(int gi, int pi) {
-        Group& g = groups[static_cast<size_t>(gi)];
-        if (pi < 0 || static_cast<size_t>(pi) >= g.pages.size()) return nullptr;
-        Page& p = g.pages[static_cast<size_t>(pi)];
-        g.last_used = frame_no;
-        if (p.tex) return &p;
-        if (p.failed) return nullptr;
-        SDL_Surface* s = IMG_Load(p.path.c_str());
-        if (!s) {
+    // The page's texture from decoded pixels.
+    bool make_texture(Page& p, PagePixels& px) {
+        if (!px.error.empty() || px.width != p.w || px.height != p.h) {
+            if (!px.error.empty()) SDL_Log("zorbling: %s", px.error.c_str());
             p.failed = true;
-            return nullptr;
+            return false;
         }
-        p.tex = SDL_CreateTextureFromSurface(ren, s);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            px.rgba.data(), px.width, px.height, 32, px.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (s) p.tex = SDL_CreateTextureFromSurface(ren, s);
         SDL_FreeSurface(s);
         if (!p.tex) {
             p.failed = true;
-            return nullptr;
+            return false;
         }
         SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(p.tex, SDL_ScaleModeLinear);
         const size_t bytes = size_t(p.w) * size_t(p.h) * 4;
-        g.bytes += bytes;
+        groups[static_cast<size_t>(p.group)].bytes += bytes;
         loaded_bytes += bytes;
-        evict(gi);
+        return true;
+    }
+
+    // The page's texture, loading it (and letting others go) when needed.
+    Page* page(int pid) {
+        if (pid < 0 || static_cast<size_t>(pid) >= pages.size()) return nullptr;
+        Page& p = pages[static_cast<size_t>(pid)];
+        Group& g = groups[static_cast<size_t>(p.group)];
+        g.last_used = frame_no;
+        g.last_room = room_no;
+        if (p.tex) return &p;
+        if (p.failed) return nullptr;
+        PagePixels px;
+        px.rgba = take_pixel_buffer();
+        load_page_pixels(p.path, file_buffer, px);
+        const bool ok = make_texture(p, px);
+        return_pixel_buffer(std::move(px.rgba));
+        if (!ok) return nullptr;
+        evict(p.group);
         return &p;
     }
 
+    void release(Group& g) {
+        flush();
+        for (int pid : g.pages) {
+            Page& p = pages[static_cast<size_t>(pid)];
+            if (!p.tex) continue;
+            if (p.tex == batch_tex) batch_tex = nullptr;
+            SDL_DestroyTexture(p.tex);
+            p.tex = nullptr;
+        }
+        loaded_bytes -= g.bytes;
+        g.bytes = 0;
+    }
+
+    // Over the budget: lets go of sets not drawn in this frame, those of
+    // earlier rooms first, kept sets last, the least recently drawn first.
     void evict(int keep) {
         while (loaded_bytes > kPageBudgetBytes) {
             int victim = -1;
+            auto rank = [this](const Group& g) {
+                return std::make_tuple(g.keep, g.last_room == room_no, g.last_used);
+            };
             for (size_t i = 0; i < groups.size(); ++i) {
                 const Group& g = groups[i];
                 if (static_cast<int>(i) == keep || g.bytes == 0 || g.last_used >= frame_no)
                     continue;
-                if (victim < 0 || g.last_used < groups[static_cast<size_t>(victim)].last_used)
+                if (victim < 0 || rank(g) < rank(groups[static_cast<size_t>(victim)]))
                     victim = static_cast<int>(i);
             }
             if (victim < 0) return;  // everything loaded is in use this frame
-            flush();
-            Group& g = groups[static_cast<size_t>(victim)];
-            for (Page& p : g.pages)
-                if (p.tex) {
-                    SDL_DestroyTexture(p.tex);
-                    p.tex = nullptr;
-                }
-            loaded_bytes -= g.bytes;
-            g.bytes = 0;
+            release(groups[static_cast<size_t>(victim)]);
         }
+    }
+
+    // At the end of a room's first frame: the pages of earlier rooms that it
+    // did not draw go (kept sets stay).
+    void release_earlier_rooms() {
+        for (Group& g : groups)
+            if (!g.keep && g.bytes > 0 && g.last_room < room_no) release(g);
     }
 
     SpriteRef* find_sprite(const std::string& name) {
@@ -279,7 +341,7 @@ struct SdlRenderer::Impl {
         const int n = static_cast<int>(s.frames.size());
         const Frame& f = s.frames[static_cast<size_t>(((sub % n) + n) % n)];
         if (f.w <= 0 || f.h <= 0) return nullptr;
-        Page* p = page(s.group, f.page);
+        Page* p = page(f.page);
         if (!p) return nullptr;
         use_texture(p->tex, true, p->white_u, p->white_v);
         *out = p;
@@ -379,15 +441,26 @@ void SdlRenderer::set_output_scale(double s) {
 
 int SdlRenderer::loaded_pages() const {
     int n = 0;
-    for (const auto& g : impl_->groups)
-        for (const auto& p : g.pages) n += p.tex != nullptr;
+    for (const auto& p : impl_->pages) n += p.tex != nullptr;
     return n;
 }
+
+size_t SdlRenderer::loaded_page_bytes() const { return impl_->loaded_bytes; }
 
 void SdlRenderer::begin_frame(uint32_t clear_rgb) {
     Impl& m = *impl_;
     ++m.frame_no;
     m.stats = {};
+    std::string room;
+    try {
+        room = Runtime::get().room();
+    } catch (...) {
+    }
+    if (room != m.room) {
+        m.room = room;
+        ++m.room_no;
+        m.room_first_frame = m.frame_no;
+    }
     m.batch_tex = nullptr;
     SDL_SetRenderDrawColor(m.ren, 0, 0, 0, 255);
     SDL_RenderClear(m.ren);  // the letterbox bars stay black
@@ -608,6 +681,8 @@ void SdlRenderer::text(const std::string& s, double x, double y, const TextStyle
 void SdlRenderer::end_frame() {
     Impl& m = *impl_;
     m.flush();
+    if (m.frame_no == m.room_first_frame) m.release_earlier_rooms();
+    drop_pixel_buffers();
     m.drop_old_texts();
     last_stats_ = m.stats;
 }

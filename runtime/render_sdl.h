@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,10 @@ namespace zr {
 class SdlRenderer : public Renderer {
 public:
     // Draws with `r` (not owned). Reads the atlas indexes of the build's
-    // assets; pages are loaded the first time one of their sprites is drawn.
+    // assets and takes the pages decoded at start-up (start_decoding_start_pages);
+    // other pages are loaded the first time one of their sprites is drawn, and
+    // let go when a room that does not draw them starts, unless their set is
+    // kept.
     explicit SdlRenderer(SDL_Renderer* r);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -51,8 +55,9 @@ public:
 
     // Size in canvas pixels of a text as it would be drawn (no drawing).
     bool text_size(const std::string& s, const TextStyle& st, double& w, double& h);
-    // Atlas pages in video memory now.
+    // Atlas pages in video memory now, and their pixels' bytes.
     int loaded_pages() const;
+    size_t loaded_page_bytes() const;
 
 private:
     struct Impl;

@@ -47,6 +47,13 @@ bool valid_name(const std::string& n) {
     return true;
 }
 
+bool valid_set_name(const std::string& n) {
+    if (n.empty() || n.size() > 64) return false;
+    for (char c : n)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
 // Convex, not degenerate: every turn has the same sign.
 bool convex(const std::vector<double>& p) {
     const size_t n = p.size() / 2;
@@ -95,6 +102,8 @@ bool parse_manifest(const std::string& text, std::vector<ManifestEntry>& out,
     int lineno = 0;
     std::set<std::string> seen;
     const size_t errors_before = errors.size();
+    PageSet pages;
+    bool each = false;
     while (std::getline(in, line)) {
         ++lineno;
         if (auto h = line.find('#'); h != std::string::npos) line.erase(h);
@@ -103,9 +112,31 @@ bool parse_manifest(const std::string& text, std::vector<ManifestEntry>& out,
         auto fail = [&](const std::string& why) {
             errors.push_back(std::to_string(lineno) + ": " + why);
         };
+        if (w[0] == "pages") {
+            PageSet next;
+            bool ok = w.size() >= 2 && valid_set_name(w[1]);
+            if (ok) next.name = w[1];
+            for (size_t i = 2; ok && i < w.size(); ++i) {
+                if (w[i] == "start")
+                    next.start = true;
+                else if (w[i] == "keep")
+                    next.keep = true;
+                else
+                    ok = false;
+            }
+            if (!ok) {
+                fail("expected 'pages NAME [start] [keep]' (NAME: a-z, 0-9, _; or 'each')");
+                continue;
+            }
+            each = next.name == "each";
+            pages = next;
+            continue;
+        }
         ManifestEntry e;
         e.line = lineno;
         e.name = w[0];
+        e.pages = pages;
+        if (each) e.pages.name = e.name;
         if (!valid_name(e.name)) {
             fail("'" + e.name + "' is not a sprite name (spr_ followed by letters, digits, _)");
             continue;
@@ -333,7 +364,13 @@ bool parse_meta_line(const std::string& line, MetaEntry& e) {
 std::string format_atlas(const AtlasIndex& a) {
     std::ostringstream o;
     for (const AtlasPage& p : a.pages) {
-        o << "page " << p.index << ' ' << p.file << ' ' << p.width << ' ' << p.height << '\n';
+        o << "page " << p.index << ' ' << p.file << ' ' << p.width << ' ' << p.height;
+        if (!p.set.name.empty()) {
+            o << ' ' << p.set.name;
+            if (p.set.start) o << " start";
+            if (p.set.keep) o << " keep";
+        }
+        o << '\n';
         o << "white " << p.index << ' ' << p.white_x << ' ' << p.white_y << '\n';
     }
     for (const AtlasFrame& f : a.frames)
@@ -366,8 +403,17 @@ bool parse_atlas(const std::string& text, AtlasIndex& out, std::string& error) {
         };
         if (w[0] == "page") {
             AtlasPage p;
-            if (w.size() != 5) return bad();
+            if (w.size() < 5) return bad();
             p.file = w[2];
+            if (w.size() > 5) p.set.name = w[5];
+            for (size_t i = 6; i < w.size(); ++i) {
+                if (w[i] == "start")
+                    p.set.start = true;
+                else if (w[i] == "keep")
+                    p.set.keep = true;
+                else
+                    return bad();
+            }
             double idx, pw, ph;
             if (!to_number(w[1], idx) || !to_number(w[3], pw) || !to_number(w[4], ph)) return bad();
             p.index = static_cast<int>(idx);

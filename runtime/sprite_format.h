@@ -5,10 +5,12 @@
 //       # name            frames  origin        shape
 //       spr_pelota        1       24 24         circle 0 0 22
 //       spr_jugador1j1    4       center        box -30 -30 30 30
+//       pages menu start keep   # the sprites below go to pages of their own
 //   sprites.meta                 every sprite of every owner, as the build saw it:
 //       spr_pelota games/game01 1 48 48 24 24 circle 0 0 22
 //   atlas/<group>.atlas          where the sub-images sit in the atlas pages:
-//       page 0 kit_0.qoi 1024 512
+//       page 0 kit_0.qoi 1024 512              (the owner's own pages)
+//       page 1 screens_1.qoi 2048 900 menu start keep
 //       white 0 1 1
 //       frame spr_pelota 0 0 4 4 50 50 -1 -1
 #pragma once
@@ -17,6 +19,18 @@
 #include <vector>
 
 namespace zr::art {
+
+// A set of pages: sprites drawn at the same time share pages, so that a
+// screen loads only what it shows. `pages NAME [start] [keep]` in a manifest
+// starts a set; `pages each` gives every sprite after it a set of its own
+// (named after the sprite); sprites before any `pages` line are the owner's.
+//   start: decoded while the game starts (before its window is up)
+//   keep:  never let go once loaded
+// Sets without `keep` are let go when a room that does not draw them starts.
+struct PageSet {
+    std::string name;  // "" for the owner's own
+    bool start = false, keep = false;
+};
 
 // One line of a manifest.
 struct ManifestEntry {
@@ -27,6 +41,7 @@ struct ManifestEntry {
     enum Shape { WholeBox, Box, Circle, Poly, None } shape = WholeBox;
     std::vector<double> params;  // box L T R B, circle CX CY R, poly x y x y ...
     int line = 0;
+    PageSet pages;
 };
 
 // Parses a manifest. Every fault is reported as "LINE: reason"; returns true
@@ -70,6 +85,7 @@ struct AtlasPage {
     std::string file;
     int width = 0, height = 0;
     int white_x = 0, white_y = 0;  // an opaque white pixel, for solid shapes
+    PageSet set;
 };
 struct AtlasIndex {
     std::vector<AtlasPage> pages;

@@ -163,6 +163,7 @@ struct Item {
     int w = 0, h = 0;                    // packed size: ink box plus a 1 px transparent rim
     int page = -1, x = 0, y = 0;
     bool white = false;
+    PageSet set;
 };
 
 struct Shelf {
@@ -172,6 +173,7 @@ struct Page {
     int width = 0, height = 0;  // used so far
     int limit_w = kPageSize, limit_h = kPageSize;
     std::vector<Shelf> shelves;
+    PageSet set;
 };
 
 void trim(Item& it) {
@@ -220,6 +222,52 @@ bool place_on(Page& p, Item& it) {
     return true;
 }
 
+// Packs `order` onto pages [first, ...), adding pages as needed.
+void pack_pages(std::vector<Item*>& order, std::vector<Page>& pages, std::vector<Item>& whites,
+                size_t first, const PageSet& set) {
+    // Tallest first, then widest, then by name: the same input gives the same pages.
+    std::sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
+        if (a->h != b->h) return a->h > b->h;
+        if (a->w != b->w) return a->w > b->w;
+        if (a->name != b->name) return a->name < b->name;
+        return a->frame < b->frame;
+    });
+    // Every page starts with a 4 x 4 white block: solid shapes sample its
+    // middle, so they batch with the sprites of the page.
+    auto new_page = [&](int limit_w, int limit_h) {
+        pages.push_back({});
+        pages.back().limit_w = limit_w;
+        pages.back().limit_h = limit_h;
+        pages.back().set = set;
+        Item w;
+        w.white = true;
+        w.w = w.h = 4;
+        w.page = static_cast<int>(pages.size()) - 1;
+        place_on(pages.back(), w);
+        whites.push_back(w);
+    };
+    for (Item* it : order) {
+        if (it->w > kPageSize || it->h > kPageSize - 4) {
+            new_page(std::max(it->w, 4), it->h + 4);  // larger than a page: one of its own
+            it->page = static_cast<int>(pages.size()) - 1;
+            place_on(pages.back(), *it);
+            continue;
+        }
+        bool done = false;
+        for (size_t p = first; p < pages.size() && !done; ++p)
+            if (pages[p].limit_h == kPageSize && place_on(pages[p], *it)) {
+                it->page = static_cast<int>(p);
+                done = true;
+            }
+        if (!done) {
+            new_page(kPageSize, kPageSize);
+            it->page = static_cast<int>(pages.size()) - 1;
+            place_on(pages.back(), *it);
+        }
+    }
+    if (pages.size() == first) new_page(kPageSize, kPageSize);
+}
+
 int pack(const std::string& owner, const std::string& manifest, const fs::path& svg_dir,
          const fs::path& png_dir, const fs::path& out_dir) {
     const std::vector<Sprite> sprites = validate(manifest, svg_dir);
@@ -255,6 +303,7 @@ int pack(const std::string& owner, const std::string& manifest, const fs::path& 
             it.name = s.entry.name;
             it.frame = f;
             it.src = conv;
+            it.set = s.entry.pages;
             trim(it);
             items.push_back(it);
         }
@@ -264,52 +313,23 @@ int pack(const std::string& owner, const std::string& manifest, const fs::path& 
         return 1;
     }
 
-    // Tallest first, then widest, then by name: the same input gives the same pages.
-    std::vector<Item*> order;
-    for (Item& it : items)
-        if (it.w > 0) order.push_back(&it);
-    std::sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
-        if (a->h != b->h) return a->h > b->h;
-        if (a->w != b->w) return a->w > b->w;
-        if (a->name != b->name) return a->name < b->name;
-        return a->frame < b->frame;
-    });
+    // Each set of pages is packed on its own, in the order the manifest names
+    // them: a screen's sprites share pages with nothing it does not draw.
+    std::vector<PageSet> sets;
+    for (const Item& it : items)
+        if (std::none_of(sets.begin(), sets.end(),
+                         [&](const PageSet& ps) { return ps.name == it.set.name; }))
+            sets.push_back(it.set);
+    if (sets.empty()) sets.push_back({});
     std::vector<Page> pages;
     std::vector<Item> whites;
-    // Every page starts with a 4 x 4 white block: solid shapes sample its
-    // middle, so they batch with the sprites of the page.
-    auto new_page = [&](int limit_w, int limit_h) {
-        pages.push_back({});
-        pages.back().limit_w = limit_w;
-        pages.back().limit_h = limit_h;
-        Item w;
-        w.white = true;
-        w.w = w.h = 4;
-        w.page = static_cast<int>(pages.size()) - 1;
-        place_on(pages.back(), w);
-        whites.push_back(w);
-    };
-    for (Item* it : order) {
-        if (it->w > kPageSize || it->h > kPageSize - 4) {
-            new_page(std::max(it->w, 4), it->h + 4);  // larger than a page: one of its own
-            it->page = static_cast<int>(pages.size()) - 1;
-            place_on(pages.back(), *it);
-            continue;
-        }
-        bool done = false;
-        for (size_t p = 0; p < pages.size() && !done; ++p)
-            if (pages[p].limit_h == kPageSize && place_on(pages[p], *it)) {
-                it->page = static_cast<int>(p);
-                done = true;
-            }
-        if (!done) {
-            new_page(kPageSize, kPageSize);
-            it->page = static_cast<int>(pages.size()) - 1;
-            place_on(pages.back(), *it);
-        }
+    for (const PageSet& set : sets) {
+        std::vector<Item*> order;
+        for (Item& it : items)
+            if (it.set.name == set.name && it.w > 0) order.push_back(&it);
+        const size_t first = pages.size();
+        pack_pages(order, pages, whites, first, set);
     }
-    if (pages.empty()) new_page(kPageSize, kPageSize);
-
     std::error_code ec;
     fs::create_directories(out_dir / "atlas", ec);
     fs::create_directories(out_dir / "meta", ec);
@@ -340,6 +360,7 @@ int pack(const std::string& owner, const std::string& manifest, const fs::path& 
         ap.file = group + "_" + std::to_string(p) + ".qoi";
         ap.width = pw;
         ap.height = ph;
+        ap.set = pages[p].set;
         const fs::path file = out_dir / "atlas" / ap.file;
         if (!write_qoi(page, file)) error(file.string(), "cannot write");
         SDL_FreeSurface(page);

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "runtime/atlas_pages.h"
 #include "runtime/sprite_format.h"
 #include "runtime/sprites.h"
 #include "tests/harness.h"
@@ -99,6 +101,18 @@ TEST(ArtPipeline, FaultsStopTheBuildWithFileAndReason) {
         {"one frame named as many",
          [](auto& d) { std::filesystem::rename(d.file("spr_bola.svg"), d.file("spr_bola_0.svg")); },
          "spr_bola: missing"},
+        {"unknown page-set word",
+         [](auto& d) {
+             zt::write_file(d.file("sprites.txt"),
+                            "pages menu early\nspr_bola 1 0 0 box\nspr_duo 2 0 0 box\n");
+         },
+         "sprites.txt:1: error: expected 'pages NAME [start] [keep]'"},
+        {"page-set name with capitals",
+         [](auto& d) {
+             zt::write_file(d.file("sprites.txt"),
+                            "pages Menu\nspr_bola 1 0 0 box\nspr_duo 2 0 0 box\n");
+         },
+         "expected 'pages NAME"},
         {"listed twice",
          [](auto& d) {
              zt::write_file(d.file("sprites.txt"),
@@ -151,6 +165,26 @@ TEST(ArtPipeline, PackTrimsSubImagesAndWritesMetadata) {
     // The page keeps the pixels: the ink inside, a transparent rim around it.
     SDL_Surface* raw = IMG_Load(out.file("atlas/games_game99_0.qoi").c_str());
     ASSERT_NE(raw, nullptr) << IMG_GetError();
+    // The game's own decoder reads the page as SDL_image does.
+    {
+        const std::string file = zt::read_file(out.file("atlas/games_game99_0.qoi"));
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string why;
+        ASSERT_TRUE(zr::decode_qoi(reinterpret_cast<const uint8_t*>(file.data()), file.size(), rgba,
+                                   w, h, why))
+            << why;
+        SDL_Surface* ref = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_EQ(w, ref->w);
+        ASSERT_EQ(h, ref->h);
+        for (int y = 0; y < h; ++y)
+            ASSERT_EQ(std::memcmp(rgba.data() + size_t(y) * w * 4,
+                                  static_cast<const uint8_t*>(ref->pixels) + y * ref->pitch,
+                                  size_t(w) * 4),
+                      0)
+                << "row " << y;
+        SDL_FreeSurface(ref);
+    }
     SDL_Surface* page = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     auto px = [page](int x, int y) {
@@ -170,6 +204,103 @@ TEST(ArtPipeline, PackTrimsSubImagesAndWritesMetadata) {
     EXPECT_EQ(m.width, 20);
     EXPECT_EQ(m.shape, zr::art::ManifestEntry::Box);
     EXPECT_EQ(m.params, (std::vector<double>{-10, -5, 10, 5}));  // the whole box about the origin
+}
+
+// Sprites after a `pages` line share pages with nothing outside their set;
+// the atlas index keeps each page's set and what the game does with it.
+TEST(ArtPipeline, PageSetsArePackedApart) {
+    zt::TempDir src, out;
+    zt::write_file(src.file("sprites.txt"),
+                   "spr_suelta 1 0 0 box\n"
+                   "pages menu start keep\n"
+                   "spr_logo 1 0 0 box\n"
+                   "spr_fondo 1 0 0 none\n"
+                   "pages each\n"
+                   "spr_cartel_a 2 center none\n"
+                   "spr_cartel_b 1 center none\n");
+    for (const char* f : {"spr_suelta", "spr_logo", "spr_fondo", "spr_cartel_a_0", "spr_cartel_a_1",
+                          "spr_cartel_b"}) {
+        zt::write_file(src.file(std::string(f) + ".svg"), svg(16, 16));
+        const std::string cmd =
+            std::string("rsvg-convert -o ") + src.file(f) + ".png " + src.file(f) + ".svg";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    std::string log;
+    ASSERT_EQ(run("pack screens " + src.file("sprites.txt") + " " + src.path + " " + src.path +
+                      " " + out.path,
+                  &log),
+              0)
+        << log;
+    zr::art::AtlasIndex idx;
+    std::string err;
+    ASSERT_TRUE(zr::art::parse_atlas(zt::read_file(out.file("atlas/screens.atlas")), idx, err))
+        << err;
+    ASSERT_EQ(idx.pages.size(), 4u);
+    auto set_of = [&](const std::string& sprite) {
+        for (const auto& f : idx.frames)
+            if (f.name == sprite) return idx.pages[static_cast<size_t>(f.page)].set;
+        return zr::art::PageSet{"?", false, false};
+    };
+    EXPECT_EQ(set_of("spr_suelta").name, "");
+    EXPECT_EQ(set_of("spr_logo").name, "menu");
+    EXPECT_TRUE(set_of("spr_logo").start);
+    EXPECT_TRUE(set_of("spr_logo").keep);
+    EXPECT_EQ(set_of("spr_fondo").name, "menu");
+    EXPECT_EQ(set_of("spr_cartel_a").name, "spr_cartel_a");
+    EXPECT_FALSE(set_of("spr_cartel_a").start);
+    EXPECT_FALSE(set_of("spr_cartel_a").keep);
+    EXPECT_EQ(set_of("spr_cartel_b").name, "spr_cartel_b");
+    for (const auto& f : idx.frames) {  // both sub-images of a sprite on one page
+        if (f.name == "spr_cartel_a") {
+            EXPECT_EQ(idx.pages[size_t(f.page)].set.name, f.name);
+        }
+    }
+    // The index reads back as it was written.
+    zr::art::AtlasIndex again;
+    ASSERT_TRUE(zr::art::parse_atlas(zr::art::format_atlas(idx), again, err));
+    ASSERT_EQ(again.pages.size(), idx.pages.size());
+    EXPECT_EQ(again.pages[1].set.name, idx.pages[1].set.name);
+    EXPECT_EQ(again.pages[1].set.keep, idx.pages[1].set.keep);
+}
+
+TEST(PageDecoder, MalformedFilesAreRefusedNotRead) {
+    // A 2 x 1 image: one red pixel, then a run of one.
+    const std::vector<uint8_t> good = {'q',  'o', 'i', 'f', 0,    0, 0, 2, 0, 0, 0, 1, 4, 0,
+                                       0xFE, 255, 0,   0,   0xC0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* why;
+    } cases[] = {
+        {"empty", {}, "not a QOI image"},
+        {"not QOI",
+         {'q', 'o', 'i', 'x', 0, 0, 0, 2, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "not a QOI image"},
+        {"no pixels",
+         {'q', 'o', 'i', 'f', 0, 0, 0, 0, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "out of range"},
+        {"huge",
+         {'q', 'o', 'i', 'f', 0x7F, 0, 0, 0, 0x7F, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "out of range"},
+        {"far too short for its size",
+         {'q', 'o',  'i', 'f', 0, 0, 0x10, 0, 0, 0, 0x10, 0, 4,
+          0,   0xFE, 1,   2,   3, 0, 0,    0, 0, 0, 0,    0, 1},
+         "ends early"},
+        {"cut short",
+         {'q', 'o', 'i', 'f', 0, 0, 0, 2, 0, 0, 0, 1, 4, 0, 0xFE, 255, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "ends early"},
+    };
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    std::string why;
+    ASSERT_TRUE(zr::decode_qoi(good.data(), good.size(), px, w, h, why)) << why;
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(px, (std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255}));
+    for (const auto& c : cases) {
+        why.clear();
+        EXPECT_FALSE(zr::decode_qoi(c.bytes.data(), c.bytes.size(), px, w, h, why)) << c.what;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+    }
 }
 
 TEST(ArtPipeline, CombineRejectsASpriteOfTwoOwners) {

@@ -139,6 +139,66 @@ TEST(Render, SpritesAndShapesOfOnePageBatchIntoOneCall) {
     EXPECT_LE(r.stats().texture_switches, 2);
 }
 
+// Rooms drawing sprites of three sets: a game's own, the kit's (kept) and the
+// menu's (kept), then another game's.
+struct obj_fx_paginas : zr::Entity {
+    ZR_ENTITY(obj_fx_paginas, zr::Entity)
+    void on_draw() override {
+        const std::string& room = zr::Runtime::get().room();
+        if (room == "room_fixture_pages_a" || room == "room_fixture_pages_menu")
+            zr::draw_sprite_ext("spr_logo_ozz", 0, 300, 300, 1, 1, 0, 0xFFFFFF, 1);
+        if (room == "room_fixture_pages_menu") return;
+        zr::draw_sprite_ext("spr_boton1", 0, 100, 100, 1, 1, 0, 0xFFFFFF, 1);
+        zr::draw_sprite_ext(room == "room_fixture_pages_a" ? "spr_pelotaj1" : "spr_fondoj2", 0, 600,
+                            300, 1, 1, 0, 0xFFFFFF, 1);
+    }
+};
+ZR_DEFINE(obj_fx_paginas) {}
+ZR_ROOM(room_fixture_pages_a) {
+    r.place("obj_fx_paginas", 0, 0);
+}
+ZR_ROOM(room_fixture_pages_b) {
+    r.place("obj_fx_paginas", 0, 0);
+}
+ZR_ROOM(room_fixture_pages_menu) {
+    r.place("obj_fx_paginas", 0, 0);
+}
+
+// The atlas bytes a fresh renderer holds after one frame of `room`.
+size_t page_bytes_of(const std::string& room) {
+    zt::Sim sim;
+    Shot shot;
+    sim.rt.set_renderer(shot.renderer.get());
+    sim.start(room);
+    sim.run(1);
+    sim.rt.set_renderer(nullptr);
+    return shot.renderer->loaded_page_bytes();
+}
+
+TEST(Render, EnteringARoomLetsGoOfThePagesOfTheRoomsBeforeItButKeptSets) {
+    const size_t b_alone = page_bytes_of("room_fixture_pages_b");  // kit + game 2
+    const size_t menu = page_bytes_of("room_fixture_pages_menu");
+    ASSERT_GT(b_alone, 0u);
+    ASSERT_GT(menu, 0u);
+
+    zt::Sim sim;
+    Shot shot;
+    sim.rt.set_renderer(shot.renderer.get());
+    sim.start("room_fixture_pages_a");
+    sim.run(3);
+    const size_t in_a = shot.renderer->loaded_page_bytes();  // menu + kit + game 1
+    sim.rt.room_goto("room_fixture_pages_b");
+    sim.run(3);
+    // Game 1's pages went at room b's first frame; the kit's and the menu's stayed.
+    EXPECT_EQ(shot.renderer->loaded_page_bytes(), b_alone + menu);
+    EXPECT_LT(shot.renderer->loaded_page_bytes(), in_a + b_alone);
+    // Back in room a, game 1's pages come back and game 2's go.
+    sim.rt.room_goto("room_fixture_pages_a");
+    sim.run(2);
+    EXPECT_EQ(shot.renderer->loaded_page_bytes(), in_a);
+    sim.rt.set_renderer(nullptr);
+}
+
 TEST(Render, HeadlessScreenshotOfTheRealBinary) {
     zt::TempDir d;
     const std::string png = d.file("shot.png");
