@@ -14,6 +14,7 @@
 #include "runtime/input_map.h"
 #include "runtime/render_sdl.h"
 #include "runtime/runtime.h"
+#include "runtime/signals.h"
 #include "runtime/storage.h"
 
 namespace zr {
@@ -131,7 +132,7 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(rt, e);
         // Minimised (or sent to the background): the game waits, silent.
-        while (minimised_ && !rt.quit_requested()) {
+        while (minimised_ && !rt.quit_requested() && !stop_signal()) {
             if (SDL_WaitEventTimeout(&e, 250)) handle(rt, e);
         }
     }

@@ -478,4 +478,22 @@ TEST(StorageFaults, TwoCopiesSavingAtOnceNeverTearTheFile) {
     EXPECT_EQ(strays(tmp.path), "");
 }
 
+// ---- a file-size limit on the game -------------------------------------------------------
+
+// `ulimit -f 0`: the first save writes past the limit. The game goes on (the
+// signal of the limit does not kill it), the save fails and the file stays.
+TEST(StorageFaults, TheGameSurvivesAFileSizeLimitAndKeepsTheOldFile) {
+    zt::TempDir tmp;
+    zt::write_file(tmp.file("configzorb.ini"), kPlayedFile);
+    zt::write_file(tmp.file("politica.ini"), kAccepted);
+    const pid_t pid = zt::start_binary(
+        {"--headless", "--data-dir", tmp.path, "--room", "room0_ozz", "--frames", "60"}, "", [] {
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        });
+    EXPECT_EQ(zt::wait_binary(pid), 0) << "153: killed by SIGXFSZ";
+    EXPECT_EQ(zt::read_file(tmp.file("configzorb.ini")), kPlayedFile);
+    EXPECT_EQ(strays(tmp.path), "");
+}
+
 }  // namespace
