@@ -375,7 +375,7 @@ TEST(StorageFaults, ANotRegularFileReadsAsDefaultsAtOnceAndASaveReplacesIt) {
             struct stat st;
             ASSERT_EQ(lstat(path.c_str(), &st), 0);
             if (odd.save_replaces) {
-                EXPECT_TRUE(S_ISREG(st.st_mode));
+                ASSERT_TRUE(S_ISREG(st.st_mode));
                 EXPECT_NE(zt::read_file(path).find("rojo = 3"), std::string::npos);
             } else {
                 EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -397,7 +397,7 @@ TEST(StorageFaults, TheGameDoesNotWaitOnAFifoInPlaceOfItsFiles) {
         {"--headless", "--data-dir", tmp.path, "--room", "room0_ozz", "--frames", "60"}, "",
         [] { alarm(60); });
     EXPECT_EQ(zt::wait_binary(pid), 0) << "142: it waited on the FIFO until the alarm";
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tmp.file("configzorb.ini"))))
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(tmp.file("configzorb.ini"))))
         << "the menu's save replaced the FIFO";
     EXPECT_NE(zt::read_file(tmp.file("configzorb.ini")).find("juego = 1"), std::string::npos);
 }
