@@ -23,14 +23,18 @@ std::string folder_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Letters for temporary names: different in every process and every call.
+// Letters for temporary names: different in every process and every call
+// (a forked child seeds its own).
 std::string random_letters() {
-    thread_local std::mt19937_64 rng([] {
+    thread_local std::mt19937_64 rng;
+    thread_local pid_t seeded_for = 0;
+    if (seeded_for != getpid()) {
+        seeded_for = getpid();
         std::random_device rd;
         const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        return (static_cast<uint64_t>(rd()) << 32) ^ rd() ^ static_cast<uint64_t>(now) ^
-               (static_cast<uint64_t>(getpid()) << 17);
-    }());
+        rng.seed((static_cast<uint64_t>(rd()) << 32) ^ rd() ^ static_cast<uint64_t>(now) ^
+                 (static_cast<uint64_t>(seeded_for) << 17));
+    }
     std::string s(kTempLetters, 'a');
     for (char& c : s) c = kLetters[rng() % (sizeof kLetters - 1)];
     return s;
