@@ -1,21 +1,31 @@
 #include "runtime/driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "runtime/assets.h"
+#include "runtime/files.h"
 #include "runtime/frontend_sdl.h"
 #include "runtime/input_map.h"
 #include "runtime/platform_desktop.h"
 #include "runtime/runtime.h"
+#include "runtime/signals.h"
 #include "runtime/version.h"
 
 namespace zr {
@@ -53,6 +63,58 @@ public:
 
 private:
     Json& o_;
+};
+
+// ---- output files ---------------------------------------------------------------
+
+// A file named on the command line, through a link to what it points to.
+std::string resolve_link(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const std::filesystem::path real = std::filesystem::canonical(path, ec);
+    return ec ? path : real.string();
+}
+
+// The dump. A file is written whole at the end, through a temporary file: a
+// run that fails or is killed leaves an earlier dump as it was. A pipe or a
+// terminal is written straight (and must have a reader already).
+class DumpFile {
+public:
+    ~DumpFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool open(const std::string& path) {
+        const std::string real = resolve_link(path);
+        struct stat st;
+        if (::stat(real.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+            return file_.open(real);
+        fd_ = ::open(real.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) return false;
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        return true;
+    }
+    bool is_open() const { return fd_ >= 0 || file_.is_open(); }
+    bool write(std::string_view text) {
+        if (fd_ < 0) return file_.write(text);
+        while (ok_ && !text.empty()) {
+            const ssize_t w = ::write(fd_, text.data(), text.size());
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) ok_ = false;
+            if (w > 0) text.remove_prefix(static_cast<size_t>(w));
+        }
+        return ok_;
+    }
+    bool finish() {
+        if (fd_ < 0) return file_.commit(false);
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok_ && closed;
+    }
+
+private:
+    ReplacingFile file_;
+    int fd_ = -1;
+    bool ok_ = true;
 };
 }  // namespace
 
@@ -92,22 +154,33 @@ std::string dump_json(Runtime& rt) {
         e->vars(jv);
         entities.push_back(std::move(j));
     }
+    // The logs: their last log_limit() entries, and how many came before.
+    const auto& played = rt.sounds_played();
+    const size_t first_sound = played.size() - std::min(played.size(), rt.log_limit());
     Json& sounds = d["sounds"] = Json::array();
-    for (const SoundPlay& s : rt.sounds_played()) {
+    for (size_t i = first_sound; i < played.size(); ++i) {
+        const SoundPlay& s = played[i];
         Json j = Json::object();
         j["frame"] = static_cast<std::int64_t>(s.frame);
         j["name"] = s.name;
         j["loop"] = s.loop;
         sounds.push_back(std::move(j));
     }
+    d["sounds_dropped"] = static_cast<std::int64_t>(rt.sounds_dropped()) +
+                          static_cast<std::int64_t>(first_sound);
+    const auto& calls = rt.platform_calls();
+    const size_t first_call = calls.size() - std::min(calls.size(), rt.log_limit());
     Json& platform = d["platform"] = Json::array();
-    for (const PlatformCall& c : rt.platform_calls()) {
+    for (size_t i = first_call; i < calls.size(); ++i) {
+        const PlatformCall& c = calls[i];
         Json j = Json::object();
         j["frame"] = static_cast<std::int64_t>(c.frame);
         j["call"] = c.call;
         j["args"] = c.args;
         platform.push_back(std::move(j));
     }
+    d["platform_dropped"] = static_cast<std::int64_t>(rt.platform_calls_dropped()) +
+                            static_cast<std::int64_t>(first_call);
     // A text that is not UTF-8 (a global set from a script, say) is written
     // with U+FFFD in place of its bad bytes, so the dump stays valid JSON.
     return d.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -115,27 +188,44 @@ std::string dump_json(Runtime& rt) {
 
 // ---- options ------------------------------------------------------------------------
 
+// A whole number in decimal digits only (no sign, space, hex or exponent)
+// from lo to hi.
+static bool parse_whole(const std::string& s, uint64_t lo, uint64_t hi, uint64_t& out) {
+    if (s.empty()) return false;
+    uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        const uint64_t d = static_cast<uint64_t>(c - '0');
+        if (v > (UINT64_MAX - d) / 10) return false;  // past 64 bits
+        v = v * 10 + d;
+    }
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
 int parse_options(int argc, char** argv, Options& o) {
     CLI::App app{"Zorbling: 44 two-player mini-games on one screen", "zorbling"};
     app.set_version_flag("--version", std::string("zorbling ") + kVersion);
-    uint64_t seed = 0;
-    long frames = 0;
+    // Numbers are taken as text and read strictly below: the library's own
+    // conversion wraps and saturates.
+    std::string seed, frames, dump_every, shot_frame;
     app.add_flag("--headless", o.headless, "no window and no audio device; frames run flat out");
-    app.add_option("--data-dir", o.data_dir, "folder of the settings and privacy files");
-    auto* seed_opt = app.add_option("--seed", seed, "seed of the random generator");
-    app.add_option("--lang", o.lang, "device language code (default: from the system)");
-    app.add_option("--room", o.room,
-                   "enter this room instead of the menu (skips the privacy gate)");
-    auto* frames_opt =
-        app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--input", o.input, "input script: FRAME EVENT ARGS per line")
-        ->check(CLI::ExistingFile);
-    app.add_option("--dump", o.dump, "write the state as JSON at exit");
-    app.add_option("--dump-every", o.dump_every, "also append the state every N frames")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--screenshot", o.screenshot, "save a PNG of the screen");
-    app.add_option("--shot-frame", o.shot_frame, "frame of the screenshot")
-        ->check(CLI::NonNegativeNumber);
+    auto* data_opt =
+        app.add_option("--data-dir", o.data_dir, "folder of the settings and privacy files");
+    auto* seed_opt = app.add_option("--seed", seed, "seed of the random generator (0 to 2^64 - 1)");
+    auto* lang_opt =
+        app.add_option("--lang", o.lang, "device language code (default: from the system)");
+    auto* room_opt = app.add_option("--room", o.room,
+                                    "enter this room instead of the menu (skips the privacy gate)");
+    auto* frames_opt = app.add_option("--frames", frames, "stop after N frames");
+    auto* input_opt = app.add_option("--input", o.input, "input script: FRAME EVENT ARGS per line")
+                          ->check(CLI::ExistingFile);
+    auto* dump_opt = app.add_option("--dump", o.dump, "write the state as JSON at exit");
+    auto* every_opt =
+        app.add_option("--dump-every", dump_every, "also append the state every N frames");
+    auto* shot_opt = app.add_option("--screenshot", o.screenshot, "save a PNG of the screen");
+    auto* shot_frame_opt = app.add_option("--shot-frame", shot_frame, "frame of the screenshot");
     app.add_flag("--autoplay", o.autoplay, "both players press and hold at random");
     app.add_flag("--test-keys", o.test_keys,
                  "let the testing keys act (P and O in the roulette, arena restarts)");
@@ -152,18 +242,41 @@ int parse_options(int argc, char** argv, Options& o) {
         std::cerr << "zorbling: " << msg << " (see --help)\n";
         return 2;
     }
-    if (*seed_opt) o.seed = seed;
-    if (*frames_opt) o.frames = frames;
+    auto fail = [](const std::string& why) {
+        std::cerr << "zorbling: " << why << " (see --help)\n";
+        return 2;
+    };
+    const std::pair<CLI::Option*, const std::string*> texts[] = {
+        {data_opt, &o.data_dir}, {lang_opt, &o.lang}, {room_opt, &o.room},
+        {input_opt, &o.input},   {dump_opt, &o.dump}, {shot_opt, &o.screenshot}};
+    for (const auto& [opt, value] : texts)
+        if (*opt && value->empty()) return fail(opt->get_name() + " needs a value, not ''");
+    constexpr auto kLongMax = static_cast<uint64_t>(std::numeric_limits<long>::max());
+    // One strict number: false after printing the error.
+    auto number = [&](CLI::Option* opt, const std::string& text, uint64_t lo, uint64_t hi,
+                      uint64_t& out) {
+        if (!*opt || parse_whole(text, lo, hi, out)) return true;
+        fail(opt->get_name() + ": '" + text + "' is not a whole number from " + std::to_string(lo) +
+             " to " + std::to_string(hi));
+        return false;
+    };
+    uint64_t v = 0;
+    if (!number(seed_opt, seed, 0, UINT64_MAX, v)) return 2;
+    if (*seed_opt) o.seed = v;
+    if (!number(frames_opt, frames, 1, kLongMax, v)) return 2;
+    if (*frames_opt) o.frames = static_cast<long>(v);
+    if (!number(every_opt, dump_every, 1, kLongMax, v)) return 2;
+    if (*every_opt) o.dump_every = static_cast<long>(v);
+    if (!number(shot_frame_opt, shot_frame, 0, kLongMax - 1, v)) return 2;
+    if (*shot_frame_opt) o.shot_frame = static_cast<long>(v);
     if (fs) o.fullscreen = true;
     if (win) o.fullscreen = false;
-    if (!o.screenshot.empty() && o.shot_frame < 0) {
-        std::cerr << "zorbling: --screenshot needs --shot-frame N (see --help)\n";
-        return 2;
-    }
-    if (o.dump_every > 0 && o.dump.empty()) {
-        std::cerr << "zorbling: --dump-every needs --dump FILE (see --help)\n";
-        return 2;
-    }
+    if (!o.screenshot.empty() && o.shot_frame < 0) return fail("--screenshot needs --shot-frame N");
+    if (!o.screenshot.empty() && o.frames && o.shot_frame >= *o.frames)
+        return fail("--shot-frame " + std::to_string(o.shot_frame) +
+                    " is never reached: --frames " + std::to_string(*o.frames) +
+                    " runs frames 0 to " + std::to_string(*o.frames - 1));
+    if (o.dump_every > 0 && o.dump.empty()) return fail("--dump-every needs --dump FILE");
     return -1;
 }
 
@@ -382,6 +495,7 @@ static void apply_event(Runtime& rt, const ScriptEvent& ev) {
 }
 
 int run_driver(int argc, char** argv) {
+    install_signal_handlers();
     Options opt;
     if (int rc = parse_options(argc, argv, opt); rc >= 0) return rc;
     if (const std::string why = game_data_problem(); !why.empty()) {
@@ -409,7 +523,21 @@ int run_driver(int argc, char** argv) {
         return 2;
     }
 
+    // Both output files are checked before the first frame; the dump is
+    // written whole at the end, so until then an earlier one stays as it was.
+    DumpFile dump;
+    if (!opt.dump.empty() && !dump.open(opt.dump)) {
+        std::cerr << "zorbling: cannot write dump file " << opt.dump << "\n";
+        return 2;
+    }
+    if (!opt.screenshot.empty() && !ReplacingFile().open(resolve_link(opt.screenshot))) {
+        std::cerr << "zorbling: cannot write screenshot " << opt.screenshot << "\n";
+        return 2;
+    }
+
     Runtime rt;
+    // The logs of sounds and platform calls are only for the dump.
+    rt.set_log_limit(opt.dump.empty() ? 0 : Runtime::kLogKeep);
     rt.headless = opt.headless;
     rt.data_dir = opt.data_dir;
     rt.language = opt.lang;
@@ -434,15 +562,6 @@ int run_driver(int argc, char** argv) {
         return 2;
     }
 
-    std::ofstream dump_stream;
-    if (!opt.dump.empty()) {
-        dump_stream.open(opt.dump, std::ios::binary | std::ios::trunc);
-        if (!dump_stream) {
-            std::cerr << "zorbling: cannot write dump file " << opt.dump << "\n";
-            return 2;
-        }
-    }
-
     std::optional<Autoplay> autoplay;
     if (opt.autoplay) autoplay.emplace(seed);
     size_t next_event = 0;
@@ -457,14 +576,21 @@ int run_driver(int argc, char** argv) {
     rt.start(opt.room.empty() ? rt.first_room() : std::string("room0"));
 
     bool shot_taken = false;
-    while (!rt.quit_requested()) {
+    // A stop signal ends the run as closing the window does.
+    auto stopped = [&rt] {
+        if (stop_signal() && !rt.quit_requested()) rt.end_game();
+        return rt.quit_requested();
+    };
+    while (!stopped()) {
         if (opt.frames && rt.frame() >= *opt.frames) break;
         if (fe) fe->poll(rt);
-        if (rt.quit_requested()) break;
+        if (stopped()) break;
         rt.run_frame();
         if (fe) {
             if (!opt.screenshot.empty() && rt.frame() - 1 == opt.shot_frame) {
-                if (!fe->screenshot(opt.screenshot)) {
+                ReplacingFile shot;
+                if (!shot.open(resolve_link(opt.screenshot)) || !fe->screenshot(shot.temp_path()) ||
+                    !shot.commit(false)) {
                     std::cerr << "zorbling: cannot write screenshot " << opt.screenshot << "\n";
                     return 1;
                 }
@@ -475,21 +601,19 @@ int run_driver(int argc, char** argv) {
         // Before the wait for the next frame: a reader sees the frame as soon
         // as it is on the screen.
         if (opt.dump_every > 0 && rt.frame() % opt.dump_every == 0)
-            dump_stream << dump_json(rt) << '\n' << std::flush;
+            dump.write(dump_json(rt) + '\n');
         if (fe) fe->pace(rt.fps());
     }
     if (!opt.screenshot.empty() && !shot_taken) {
         std::cerr << "zorbling: the run ended before frame " << opt.shot_frame
                   << "; no screenshot written\n";
     }
-    if (dump_stream.is_open()) {
-        dump_stream << dump_json(rt) << '\n';
-        dump_stream.close();
-        if (!dump_stream) {
-            std::cerr << "zorbling: cannot write dump file " << opt.dump << "\n";
-            return 1;
-        }
+    if (dump.is_open() && !(dump.write(dump_json(rt) + '\n') && dump.finish())) {
+        std::cerr << "zorbling: cannot write dump file " << opt.dump << "\n";
+        return 1;
     }
+    // Stopped by a signal: the shell's status for it, after the orderly end.
+    if (const int sig = stop_signal()) return 128 + sig;
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "runtime/input_map.h"
 #include "runtime/render_sdl.h"
 #include "runtime/runtime.h"
+#include "runtime/signals.h"
 #include "runtime/storage.h"
 
 // Last: Xlib's header, which it pulls in, defines common words as macros.
@@ -246,7 +247,7 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(rt, e);
         // Minimised (or sent to the background): the game waits, silent.
-        while (minimised_ && !rt.quit_requested() && !window_gone()) {
+        while (minimised_ && !rt.quit_requested() && !window_gone() && !stop_signal()) {
             if (SDL_WaitEventTimeout(&e, 250)) handle(rt, e);
         }
         // Destroyed by the window system: the game ends as on a normal close.

@@ -811,6 +811,18 @@ bool Runtime::physics_paused() const {
 
 // ---- sound -----------------------------------------------------------------------------
 
+// Keeps the log at `limit` entries and a quarter more: past that the oldest
+// go in one batch (at once with `exact`), so a push stays cheap.
+template <class T>
+static void trim_log(std::vector<T>& log, long& dropped, size_t limit, bool exact = false) {
+    const size_t most = exact ? limit : limit + limit / 4;
+    if (log.size() <= most) return;
+    const size_t drop = log.size() - limit;
+    log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(drop));
+    dropped += static_cast<long>(drop);
+    if (limit == 0) log.shrink_to_fit();  // the logs are off
+}
+
 static std::map<std::string, double>& sound_table() {
     static std::map<std::string, double> t;
     return t;
@@ -828,7 +840,12 @@ void Runtime::play_sound(const std::string& name, bool loop, double gain) {
     const double secs = it == sound_table().end() ? 0.5 : it->second;
     const long frames = std::max(1L, static_cast<long>(std::ceil(secs * fps_)));
     playing_.push_back({name, loop, frame_ + frames});
-    sound_log_.push_back({frame_, name, loop});
+    if (log_limit_ == 0) {
+        ++sounds_dropped_;
+    } else {
+        sound_log_.push_back({frame_, name, loop});
+        trim_log(sound_log_, sounds_dropped_, log_limit_);
+    }
     if (audio_) audio_->play(name, loop, gain);
 }
 
@@ -866,7 +883,20 @@ void Runtime::set_platform(std::unique_ptr<PlatformServices> p) {
     platform_ = std::move(p);
 }
 void Runtime::log_platform_call(const std::string& call, std::vector<std::string> args) {
+    if (log_limit_ == 0) {
+        ++platform_dropped_;
+        return;
+    }
     platform_log_.push_back({frame_, call, std::move(args)});
+    trim_log(platform_log_, platform_dropped_, log_limit_);
+}
+
+// ---- the logs ----------------------------------------------------------------------
+
+void Runtime::set_log_limit(size_t n) {
+    log_limit_ = n;
+    trim_log(sound_log_, sounds_dropped_, n, true);
+    trim_log(platform_log_, platform_dropped_, n, true);
 }
 
 }  // namespace zr

@@ -185,7 +185,10 @@ public:
     void stop_sound(const std::string& name);
     void stop_all_sounds();
     bool sound_playing(const std::string& name) const;
+    // The log of sounds played: at least the last log_limit() of them, oldest
+    // first (older ones are dropped in batches, and counted).
     const std::vector<SoundPlay>& sounds_played() const { return sound_log_; }
+    long sounds_dropped() const { return sounds_dropped_; }
     void set_audio_device(AudioDevice* dev) { audio_ = dev; }
     AudioDevice* audio_device() const { return audio_; }
 
@@ -193,7 +196,16 @@ public:
     PlatformServices& platform();
     void set_platform(std::unique_ptr<PlatformServices> p);
     void log_platform_call(const std::string& call, std::vector<std::string> args = {});
+    // The log of platform calls, kept as the sounds' log is.
     const std::vector<PlatformCall>& platform_calls() const { return platform_log_; }
+    long platform_calls_dropped() const { return platform_dropped_; }
+
+    // ---- the logs ------------------------------------------------------------------
+    // How many entries of each log are kept (for the dump and for tests); 0
+    // keeps none. A run without a dump keeps none, so a long run does not grow.
+    static constexpr size_t kLogKeep = 1000;
+    void set_log_limit(size_t n);
+    size_t log_limit() const { return log_limit_; }
 
     // ---- particles and screen effects (moved every frame, gone at room end) --------
     ParticleWorld& particles() { return *particles_; }
@@ -286,10 +298,13 @@ private:
     };
     std::vector<Playing> playing_;
     std::vector<SoundPlay> sound_log_;
+    long sounds_dropped_ = 0;
     AudioDevice* audio_ = nullptr;
 
     std::unique_ptr<PlatformServices> platform_;
     std::vector<PlatformCall> platform_log_;
+    long platform_dropped_ = 0;
+    size_t log_limit_ = kLogKeep;
 
     Renderer* renderer_ = nullptr;
     bool drawing_gui_ = false;

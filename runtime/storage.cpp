@@ -1,19 +1,18 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-#include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include "runtime/storage.h"
 
+#include <SDL.h>
+#include <SimpleIni.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "runtime/files.h"
 #include "runtime/runtime.h"
-#include "runtime/storage.h"
 
 namespace zr {
 
@@ -21,6 +20,31 @@ bool IniFile::fail_before_rename = false;
 
 namespace {
 constexpr size_t kMaxFileBytes = 1 << 20;  // a settings file is tiny; more is not ours
+
+// Temporary files older than this are left over from a save that never
+// finished (the game was killed in the middle); younger ones may belong to
+// another copy of the game saving right now.
+constexpr auto kStaleTemp = std::chrono::minutes(1);
+
+void remove_stale_temps(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        // The fixed name of earlier versions is theirs too.
+        if (n != name + ".tmp" && !ReplacingFile::is_temp_name(n, name)) continue;
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) continue;
+        if (st.type() != fs::file_type::symlink) {
+            const auto t = fs::last_write_time(it->path(), ec);
+            if (ec || now - t < kStaleTemp) continue;
+        }
+        fs::remove(it->path(), ec);  // a link goes, never what it points to
+    }
+}
 
 std::string format_number(double v) {
     if (!std::isfinite(v)) v = 0;
@@ -55,16 +79,13 @@ std::string data_path(const std::string& file) {
     return dir + file;
 }
 
-IniFile::IniFile(const std::string& name) : impl_(std::make_unique<Impl>()), path_(data_path(name)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
+IniFile::IniFile(const std::string& name)
+    : impl_(std::make_unique<Impl>()), path_(data_path(name)) {
+    // Only a regular file of a settings file's size is read, and nothing
+    // waits: a FIFO, a device or a folder in its place reads as defaults (and
+    // the next save puts a regular file there).
     std::string data;
-    // Read in small pieces: a settings file is a few hundred bytes.
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        data.append(buf, static_cast<size_t>(in.gcount()));
-        if (data.size() > kMaxFileBytes) return;  // not a settings file: defaults
-    }
+    if (!read_regular_file(path_, kMaxFileBytes, data)) return;
     if (data.find('\0') != std::string::npos) return;  // binary: defaults
     if (impl_->ini.LoadData(data) < 0) impl_->ini.Reset();
 }
@@ -100,37 +121,16 @@ bool IniFile::close() {
     std::error_code ec;
     const fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path_ + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t off = 0;
-    bool ok = true;
-    while (off < text.size()) {
-        const ssize_t w = ::write(fd, text.data() + off, text.size() - off);
-        if (w <= 0) {
-            ok = false;
-            break;
-        }
-        off += static_cast<size_t>(w);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok || fail_before_rename) {
+    // A temporary file of its own name for every save, so that two copies of
+    // the game saving at once never write into each other's file.
+    ReplacingFile out;
+    if (!out.open(path_)) return false;
+    if (!out.write(text) || fail_before_rename) {
         fail_before_rename = false;
-        ::unlink(tmp.c_str());
-        return false;
+        return false;  // the temporary file goes with `out`
     }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    if (!out.commit(true)) return false;
+    remove_stale_temps(target);
     return true;
 }
 

@@ -1,6 +1,7 @@
-// INI storage in the per-user data folder. Reads never fail (a missing,
-// unreadable or malformed file reads as defaults); saves are atomic: a
-// temporary file in the same folder, flushed and synced, then renamed.
+// INI storage in the per-user data folder. Reads never fail and never wait (a
+// missing, unreadable, malformed or not regular file reads as defaults);
+// saves are atomic: a temporary file of a unique name in the same folder,
+// created exclusively, flushed and synced, then renamed over the file.
 #pragma once
 
 #include <map>

@@ -3,10 +3,16 @@
 // frames, run frames, look at globals and entities.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -129,6 +135,42 @@ inline int run_binary(const std::string& args, std::string* out = nullptr) {
     const int st = pclose(p);
     if (out) *out = text;
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// Starts the real binary with `args`, its output to `log` (or /dev/null),
+// as a player's shell would: the stop signals at their defaults. `setup` runs
+// in the child just before the start (limits, signals). Returns the pid.
+inline pid_t start_binary(const std::vector<std::string>& args, const std::string& log = "",
+                          const std::function<void()>& setup = {}) {
+    std::vector<std::string> argv{ZORBLING_BIN};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv;
+    for (std::string& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    const std::string out = log.empty() ? "/dev/null" : log;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+    }
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ}) signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (setup) setup();
+    execv(cargv[0], cargv.data());
+    _exit(127);
+}
+
+// Waits for a started binary: its exit status, or 128 + the signal that
+// killed it (as a shell reports it).
+inline int wait_binary(pid_t pid) {
+    int st = 0;
+    if (waitpid(pid, &st, 0) != pid) return -1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 }
 
 inline std::string read_file(const std::string& path) {

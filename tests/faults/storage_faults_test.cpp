@@ -15,9 +15,12 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
+#include "runtime/files.h"
+#include "runtime/storage.h"
 #include "shell/settings.h"
 #include "tests/harness.h"
 #include "tests/soak/road_player.h"
@@ -62,6 +65,18 @@ std::vector<std::pair<std::string, std::string>> entries(const std::string& text
         };
         out.emplace_back(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
     }
+    return out;
+}
+
+// The names in `dir` besides `expected`, one per line: "" when a save left
+// no temporary file behind.
+std::string strays(const std::string& dir,
+                   std::set<std::string> expected = {"configzorb.ini", "politica.ini"}) {
+    std::string out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (!expected.count(e.path().filename().string()))
+            out += e.path().filename().string() + "\n";
     return out;
 }
 
@@ -134,7 +149,7 @@ TEST(StorageFaults, AReadOnlyFolderKeepsItsFileAndTheGamePlaysOn) {
     EXPECT_EQ(rc, 0) << "1: a road check failed, 2: the road did not play as expected";
     EXPECT_EQ(zt::read_file(dir + "/configzorb.ini"), kPlayedFile);
     EXPECT_EQ(zt::read_file(dir + "/politica.ini"), kAccepted);
-    EXPECT_FALSE(fs::exists(dir + "/configzorb.ini.tmp"));
+    EXPECT_EQ(strays(dir), "");
 
     // What was read is what the run played with.
     zt::Sim sim;
@@ -165,7 +180,7 @@ int saves_fail_and_keep_the_file(const std::string& dir) {
     shell::save_all_settings();
     for (int i = 0; i < 60; ++i) rt.run_frame();
     if (zt::read_file(dir + "/configzorb.ini") != kPlayedFile) return 5;
-    if (fs::exists(dir + "/configzorb.ini.tmp")) return 6;
+    if (strays(dir, {"configzorb.ini", "fill"}) != "") return 6;
     return 0;
 }
 
@@ -252,7 +267,6 @@ TEST(StorageFaults, KilledWhileSavingTheFileIsAlwaysOneWholeSave) {
     zt::TempDir tmp;
     std::mt19937 rng(11);
     long last = 0;
-    int caught_mid_save = 0;
     constexpr int kRounds = 40;
     for (int round = 0; round < kRounds; ++round) {
         const long start = last + 1;
@@ -290,14 +304,21 @@ TEST(StorageFaults, KilledWhileSavingTheFileIsAlwaysOneWholeSave) {
         ASSERT_GE(n, 0) << "round " << round << ": a torn file:\n" << text;
         EXPECT_GE(n, last) << "round " << round << ": an older save came back";
         last = n;
-        if (fs::exists(tmp.file("configzorb.ini.tmp"))) ++caught_mid_save;
     }
-    std::printf("%d of %d kills left a half-written temporary file beside the whole one\n",
-                caught_mid_save, kRounds);
+    const std::string left = strays(tmp.path);
+    std::printf("%ld of %d kills left a half-written temporary file beside the whole one\n",
+                static_cast<long>(std::count(left.begin(), left.end(), '\n')), kRounds);
     ASSERT_GT(last, 0);
 
-    // A temporary file left by a kill does not disturb the next run.
+    // Temporary files left by kills (and by earlier versions, under their
+    // fixed name) do not disturb the next run, and once they are old the
+    // next save clears them; another copy's save in progress stays.
     zt::write_file(tmp.file("configzorb.ini.tmp"), "[zorbling]\nrojo = 9");
+    for (const auto& e : fs::directory_iterator(tmp.path))
+        if (e.path().filename() != "configzorb.ini")
+            fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    zr::ReplacingFile other;
+    ASSERT_TRUE(other.open(tmp.file("configzorb.ini")));
     zt::Sim sim;
     sim.rt.data_dir = tmp.path;
     sim.boot("room0_ozz");
@@ -305,6 +326,174 @@ TEST(StorageFaults, KilledWhileSavingTheFileIsAlwaysOneWholeSave) {
     EXPECT_EQ(sim.g("rojo"), static_cast<double>(last));
     const auto saved = entries(zt::read_file(tmp.file("configzorb.ini")));
     EXPECT_EQ(saved.size(), shell::kSettings.size()) << "the menu's save writes a whole file";
+    EXPECT_EQ(strays(tmp.path), fs::path(other.temp_path()).filename().string() + "\n");
+}
+
+// ---- not a regular file --------------------------------------------------------------
+
+// What can stand in a settings file's place. Each reads as defaults at once,
+// and a save puts a regular file there (not into what a link points to).
+struct OddFile {
+    const char* what;
+    std::function<void(const std::string& path, const std::string& dir)> make;
+    bool save_replaces;  // false: the save fails and leaves it (a folder)
+};
+
+const OddFile kOddFiles[] = {
+    {"a FIFO", [](const std::string& p, const std::string&) { mkfifo(p.c_str(), 0644); }, true},
+    {"a link to a FIFO",
+     [](const std::string& p, const std::string& d) {
+         mkfifo((d + "/elsewhere").c_str(), 0644);
+         (void)!symlink((d + "/elsewhere").c_str(), p.c_str());
+     },
+     true},
+    {"a link to a device",
+     [](const std::string& p, const std::string&) { (void)!symlink("/dev/zero", p.c_str()); },
+     true},
+    {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, false},
+};
+
+TEST(StorageFaults, ANotRegularFileReadsAsDefaultsAtOnceAndASaveReplacesIt) {
+    for (const OddFile& odd : kOddFiles) {
+        for (const char* name : {"configzorb.ini", "politica.ini"}) {
+            SCOPED_TRACE(std::string(odd.what) + " as " + name);
+            zt::TempDir tmp;
+            const std::string path = tmp.file(name);
+            odd.make(path, tmp.path);
+            const int rc = in_child([&] {
+                alarm(20);  // a read that waits is the fault
+                zr::IniFile in(path);
+                if (in.read("zorbling", "rojo", -7) != -7 ||
+                    in.read("politica", "aceptada", -7) != -7)
+                    return 1;
+                zr::IniFile out(path);
+                out.write("zorbling", "rojo", 3);
+                return out.close() == odd.save_replaces ? 0 : 2;
+            });
+            ASSERT_EQ(rc, 0) << "1: read something, 2: the save did not do what it should, "
+                                "142: the read waited for ever";
+            struct stat st;
+            ASSERT_EQ(lstat(path.c_str(), &st), 0);
+            if (odd.save_replaces) {
+                ASSERT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_NE(zt::read_file(path).find("rojo = 3"), std::string::npos);
+            } else {
+                EXPECT_TRUE(S_ISDIR(st.st_mode));
+            }
+            if (fs::exists(tmp.file("elsewhere"))) {
+                EXPECT_TRUE(fs::is_fifo(tmp.file("elsewhere"))) << "the link's target was written";
+            }
+            EXPECT_EQ(strays(tmp.path, {name, "elsewhere"}), "");
+        }
+    }
+}
+
+// The same through the game: FIFOs for both files, and the run goes on.
+TEST(StorageFaults, TheGameDoesNotWaitOnAFifoInPlaceOfItsFiles) {
+    zt::TempDir tmp;
+    ASSERT_EQ(mkfifo(tmp.file("configzorb.ini").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(tmp.file("politica.ini").c_str(), 0644), 0);
+    const pid_t pid = zt::start_binary(
+        {"--headless", "--data-dir", tmp.path, "--room", "room0_ozz", "--frames", "60"}, "",
+        [] { alarm(60); });
+    EXPECT_EQ(zt::wait_binary(pid), 0) << "142: it waited on the FIFO until the alarm";
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(tmp.file("configzorb.ini"))))
+        << "the menu's save replaced the FIFO";
+    EXPECT_NE(zt::read_file(tmp.file("configzorb.ini")).find("juego = 1"), std::string::npos);
+}
+
+// ---- planted links ---------------------------------------------------------------------
+
+// A link planted in the data folder never lets a save write outside it.
+TEST(StorageFaults, APlantedLinkNeverTakesTheSaveOutsideTheFolder) {
+    struct Case {
+        const char* what;
+        const char* link;  // planted in the data folder, pointing outside
+    };
+    const Case cases[] = {
+        {"at the fixed temporary name of earlier versions", "configzorb.ini.tmp"},
+        {"as the settings file itself", "configzorb.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::TempDir tmp, outside;
+        const std::string victim = outside.file("victim");
+        zt::write_file(victim, "not the game's\n");
+        ASSERT_EQ(symlink(victim.c_str(), tmp.file(c.link).c_str()), 0);
+
+        zr::Runtime rt;
+        rt.headless = true;
+        rt.data_dir = tmp.path;
+        set_globals_for(rt, 5);
+        shell::save_all_settings();
+
+        EXPECT_EQ(zt::read_file(victim), "not the game's\n");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tmp.file("configzorb.ini"))));
+        EXPECT_EQ(save_number(zt::read_file(tmp.file("configzorb.ini"))), 5);
+        EXPECT_EQ(strays(tmp.path), "") << "a planted link is not the game's to keep";
+    }
+}
+
+// ---- two copies of the game ------------------------------------------------------------
+
+// A player starts the game twice on one data folder: both save over and over
+// while the file is read; every read is one whole save.
+TEST(StorageFaults, TwoCopiesSavingAtOnceNeverTearTheFile) {
+    zt::TempDir tmp;
+    constexpr long kSaves = 400;
+    pid_t savers[2];
+    for (int k = 0; k < 2; ++k) {
+        std::fflush(nullptr);
+        savers[k] = fork();
+        if (savers[k] == 0) {
+            alarm(60);
+            zr::Runtime rt;
+            rt.headless = true;
+            rt.data_dir = tmp.path;
+            for (long i = 0; i < kSaves; ++i) {
+                set_globals_for(rt, 1 + 2 * i + k);  // odd and even: both copies' saves
+                shell::save_all_settings();
+            }
+            _exit(0);
+        }
+    }
+    long reads = 0, torn = 0, missing = 0;
+    std::string example;
+    for (int running = 2; running > 0;) {
+        running = 0;
+        for (pid_t p : savers)
+            if (waitpid(p, nullptr, WNOHANG) == 0) ++running;
+        if (!fs::exists(tmp.file("configzorb.ini"))) {
+            ++missing;  // before the first save; once there it never goes
+            continue;
+        }
+        const std::string text = zt::read_file(tmp.file("configzorb.ini"));
+        ++reads;
+        if (save_number(text) < 0 && torn++ == 0) example = text;
+    }
+    std::printf("%ld reads during %ld saves of each copy\n", reads, kSaves);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads; the first:\n" << example;
+    EXPECT_GT(reads, 0);
+    EXPECT_GE(save_number(zt::read_file(tmp.file("configzorb.ini"))), 0);
+    EXPECT_EQ(strays(tmp.path), "");
+}
+
+// ---- a file-size limit on the game -------------------------------------------------------
+
+// `ulimit -f 0`: the first save writes past the limit. The game goes on (the
+// signal of the limit does not kill it), the save fails and the file stays.
+TEST(StorageFaults, TheGameSurvivesAFileSizeLimitAndKeepsTheOldFile) {
+    zt::TempDir tmp;
+    zt::write_file(tmp.file("configzorb.ini"), kPlayedFile);
+    zt::write_file(tmp.file("politica.ini"), kAccepted);
+    const pid_t pid = zt::start_binary(
+        {"--headless", "--data-dir", tmp.path, "--room", "room0_ozz", "--frames", "60"}, "", [] {
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        });
+    EXPECT_EQ(zt::wait_binary(pid), 0) << "153: killed by SIGXFSZ";
+    EXPECT_EQ(zt::read_file(tmp.file("configzorb.ini")), kPlayedFile);
+    EXPECT_EQ(strays(tmp.path), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -235,9 +236,17 @@ TEST(X11Window, ClosedFromTheWindowSystemSavesAsANormalClose) {
         zt::write_file(scripts.file("in.txt"), "20 set rojo 7\n");
         Game game(x, {"--room", "room0_ozz", "--windowed", "--input", scripts.file("in.txt"),
                       "--dump", scripts.file("dump.json"), "--dump-every", "10"});
+        // The dump is renamed into place only at the end: until then its lines
+        // go to a temporary file beside it.
+        const auto dumped_so_far = [&] {
+            std::string all;
+            for (const auto& f : std::filesystem::directory_iterator(scripts.path))
+                if (f.path().filename().string().rfind("dump.json", 0) == 0)
+                    all += zt::read_file(f.path().string());
+            return all;
+        };
         ASSERT_TRUE(wait_for([&] {
-            return zt::read_file(scripts.file("dump.json")).find("\"frame\":40") !=
-                   std::string::npos;
+            return dumped_so_far().find("\"frame\":40") != std::string::npos;
         })) << "the game runs past the change";
         const Window w = x.game_window();
         ASSERT_NE(w, 0u);

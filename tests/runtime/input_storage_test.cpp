@@ -151,7 +151,9 @@ TEST(Storage, AnInterruptedSaveLeavesTheOldFileIntact) {
         EXPECT_FALSE(f.close());
     }
     EXPECT_EQ(zt::read_file(path), before);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    const auto files = std::distance(std::filesystem::directory_iterator(dir.path),
+                                     std::filesystem::directory_iterator());
+    EXPECT_EQ(files, 1) << "the temporary file is gone";
     // An unwritable folder: the save fails quietly and nothing crashes.
     if (geteuid() != 0) {
         chmod(dir.path.c_str(), 0500);

@@ -127,6 +127,8 @@ public:
             dir_ = o.data_dir;
         }
         rt_.headless = true;
+        // As the game does: the logs of sounds and platform calls only for a dump.
+        rt_.set_log_limit(o.dump_file.empty() ? 0 : zr::Runtime::kLogKeep);
         rt_.data_dir = dir_;
         rt_.language = "en";
         rt_.seed(o.seed);
@@ -163,6 +165,13 @@ public:
         rep_.logs_end_mb = logs_mb(rt_);
         rep_.sounds_logged = static_cast<long>(rt_.sounds_played().size());
         rep_.platform_calls_logged = static_cast<long>(rt_.platform_calls().size());
+        rep_.sounds_played = rep_.sounds_logged + rt_.sounds_dropped();
+        rep_.platform_calls_made = rep_.platform_calls_logged + rt_.platform_calls_dropped();
+        const size_t most = rt_.log_limit() + rt_.log_limit() / 4;
+        if (rt_.sounds_played().size() > most || rt_.platform_calls().size() > most)
+            fail("the runtime's logs hold " + num(rep_.sounds_logged) + " sounds and " +
+                 num(rep_.platform_calls_logged) + " platform calls, past their bound of " +
+                 num(static_cast<double>(rt_.log_limit())));
         if (rep_.heap_warm_mb == 0) rep_.heap_warm_mb = heap_start_;
         const double growth =
             (rep_.heap_end_mb - rep_.logs_end_mb) - (rep_.heap_warm_mb - rep_.logs_warm_mb);
@@ -619,10 +628,11 @@ std::string Report::table() const {
     std::snprintf(b, sizeof b,
                   "%ld frames in %.1f s; at most %d entities (%s); live heap %.1f MB after the "
                   "first round, %.1f MB at the end, %.1f MB at most; resident at most %.1f MB; "
-                  "the runtime's logs hold %ld sounds and %ld platform calls (%.1f MB)\n",
+                  "the runtime's logs hold %ld of %ld sounds played and %ld of %ld platform "
+                  "calls (%.1f MB)\n",
                   frames, wall_seconds, max_entities, max_entities_room.c_str(), heap_warm_mb,
-                  heap_end_mb, heap_peak_mb, rss_peak_mb, sounds_logged, platform_calls_logged,
-                  logs_end_mb);
+                  heap_end_mb, heap_peak_mb, rss_peak_mb, sounds_logged, sounds_played,
+                  platform_calls_logged, platform_calls_made, logs_end_mb);
     s << b;
     return s.str();
 }

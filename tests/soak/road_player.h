@@ -66,12 +66,14 @@ struct Report {
     int max_entities = 0;
     std::string max_entities_room;
     // Live heap after the first round, at the end and at most; the runtime's
-    // logs of sounds and platform calls (kept for the dump) are counted apart.
+    // logs of sounds and platform calls (kept only for a dump, and bounded)
+    // are counted apart.
     double heap_warm_mb = 0, heap_end_mb = 0, heap_peak_mb = 0;
     double logs_warm_mb = 0, logs_end_mb = 0;
     double rss_peak_mb = 0;
     long sounds_logged = 0, platform_calls_logged = 0;  // the runtime's logs at the end
-    std::vector<std::string> failures;  // empty when every check held
+    long sounds_played = 0, platform_calls_made = 0;    // in the whole run
+    std::vector<std::string> failures;                  // empty when every check held
 
     bool ok() const { return failures.empty(); }
     std::string table() const;  // one line per game, then the totals
