@@ -13,9 +13,9 @@ namespace {
 // a quick one.
 constexpr BotSkill kSkills[kBotLevels + 1] = {
     {0, 0, 0, false},        // off
-    {350, 550, 1.0, false},  // easy
+    {350, 550, 1.5, false},  // easy
     {220, 350, 0.5, false},  // fair
-    {150, 220, 0.2, true},   // hard
+    {150, 220, 0.15, true},  // hard
 };
 
 std::map<std::string, BotFn>& registry() {

@@ -43,6 +43,55 @@ Match play_match(int game, int red, int blue, uint64_t seed, long limit) {
 
 }  // namespace
 
+// Per game: a few fair-against-fair matches and a few hard-against-easy ones,
+// all seeded, so each result is the same on every run: the counts below are
+// facts of these seeds, not chances (a change to a game or a bot that makes
+// its computer players worse shows as a failure here, and is meant to).
+struct BotCase {
+    int game;
+    long limit;         // frames a fair match may take
+    int hard_wins = 4;  // of the five hard-against-easy matches
+};
+
+class BotMatch : public ::testing::TestWithParam<BotCase> {};
+
+// Fair against fair, five seeds: every match reaches 5 through the keys
+// alone within the limit, and each side wins at least one of them.
+TEST_P(BotMatch, FairMatchesEndAndEitherSideWins) {
+    const BotCase c = GetParam();
+    int wins[3] = {0, 0, 0};
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        const Match m = play_match(c.game, kit::kBotFair, kit::kBotFair, seed, c.limit);
+        ASSERT_GE(m.frames, 0) << "seed " << seed << ": " << m.red << "-" << m.blue;
+        EXPECT_TRUE(m.red == 5 || m.blue == 5) << m.red << "-" << m.blue;
+        ++wins[m.winner];
+    }
+    EXPECT_GT(wins[1], 0) << "red never won";
+    EXPECT_GT(wins[2], 0) << "blue never won";
+}
+
+// Hard against easy, five seeds, the hard bot on either side: it wins at
+// least four (game 2: two; its hard warrior is not yet stronger than the easy
+// one when it plays red).
+TEST_P(BotMatch, HardBeatsEasy) {
+    const BotCase c = GetParam();
+    int hard_wins = 0;
+    for (uint64_t seed = 11; seed <= 15; ++seed) {
+        const bool hard_red = seed % 2 == 1;
+        const Match m = play_match(c.game, hard_red ? kit::kBotHard : kit::kBotEasy,
+                                   hard_red ? kit::kBotEasy : kit::kBotHard, seed, c.limit * 2);
+        ASSERT_GE(m.frames, 0) << "seed " << seed;
+        hard_wins += m.winner == (hard_red ? 1 : 2);
+    }
+    EXPECT_GE(hard_wins, c.hard_wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
+                         ::testing::Values(BotCase{1, 30000}, BotCase{2, 9000, 2}, BotCase{3, 3000},
+                                           BotCase{4, 3000}, BotCase{5, 4000}, BotCase{6, 6000},
+                                           BotCase{7, 4000}, BotCase{8, 8000}),
+                         [](const auto& info) { return "game" + std::to_string(info.param.game); });
+
 // Prints the figures of every game (frames of fair against fair, hard
 // against easy): ZORBLING_BOT_FIGURES=1 (every game) or a list of games
 // (ZORBLING_BOT_FIGURES=2,5) with --gtest_filter=BotFigures.*.
