@@ -47,7 +47,7 @@ constexpr double kSignalX = 640, kSignalY = 170;
 // 10000 sends it at 36 m/s: 30 px per frame at 60 frames per second (60 at 30,
 // under the 100 px per step the world allows) and the 550 px between the two
 // gunmen in about a third of a second at any rate. It is a fast body, so it
-// never passes through a gunman. The gunmen are dense (about 40 t) and
+// never passes through a gunman. The gunmen are dense (about 32 t) and
 // heavily damped: a bullet barely rocks them before the hit lays them down.
 // Bullets do not touch each other: two shots fired at once cross in flight.
 constexpr double kPixelsPerMetre = 50;
