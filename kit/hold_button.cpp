@@ -1,5 +1,6 @@
 #include "kit/hold_button.h"
 
+#include "kit/bot.h"
 #include "kit/shared.h"
 
 // ---- the shadow ------------------------------------------------------------------------
@@ -94,9 +95,13 @@ bool obj_boton_base::drawn_in_gui() const {
 }
 
 void obj_boton_base::on_draw() {
-    if (!drawn_in_gui()) draw_self();
+    if (drawn_in_gui()) return;
+    draw_self();
+    kit::draw_bot_badge(*this);
 }
 
 void obj_boton_base::on_draw_gui() {
-    if (drawn_in_gui()) draw_self();
+    if (!drawn_in_gui()) return;
+    draw_self();
+    kit::draw_bot_badge(*this);
 }

@@ -226,6 +226,41 @@ inline int add_key_region(double x, double y, double w, double h, int key) {
 inline void remove_key_region(int handle) {
     rt().remove_key_region(handle);
 }
+// The computer playing a side's key (kit/bot.h): `computer_key` hands the key
+// to the computer (the side's fingers and keys then stop counting);
+// `computer_press` holds or lets go of it the way a finger on the hold
+// button does (it counts only while the key's region exists).
+inline void computer_key(int k, bool computer) {
+    rt().set_computer_key(k, computer);
+}
+inline bool is_computer_key(int k) {
+    return rt().computer_key(k);
+}
+inline void computer_press(int k, bool down) {
+    rt().key_source(Runtime::kComputerSource + k, k, down);
+}
+// The driver's --bot level of a side (1 red, 2 blue): 0 none, 1..3; and
+// whether --bot was given at all.
+inline int driver_bot_level(int side) {
+    return side == 1 || side == 2 ? rt().bot_levels[side] : 0;
+}
+inline bool driver_bots() {
+    return rt().bot_levels[1] > 0 || rt().bot_levels[2] > 0;
+}
+// Called at the start of every frame, before its input is read.
+inline void add_frame_hook(void (*f)()) {
+    Runtime::add_frame_hook(f);
+}
+// Per-run state of a layer above the runtime, made on first use.
+template <class T>
+T& attachment(const std::string& name) {
+    return rt().attachment<T>(name);
+}
+// The seed the run was started with.
+inline uint64_t run_seed() {
+    return rt().seed_value();
+}
+
 inline double pointer_x() {
     return rt().pointer_x();
 }

@@ -208,6 +208,11 @@ int parse_options(int argc, char** argv, Options& o) {
     app.add_option("--shot-frame", o.shot_frame, "frame of the screenshot")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--autoplay", o.autoplay, "both players press and hold at random");
+    std::vector<std::string> bots;
+    app.add_option("--bot", bots,
+                   "the computer plays a side: SIDE[:LEVEL], SIDE red, blue or both, "
+                   "LEVEL easy, fair (default) or hard")
+        ->type_name("SIDE[:LEVEL]");
     bool fs = false, win = false;
     auto* fs_opt = app.add_flag("--fullscreen", fs, "start in fullscreen");
     app.add_flag("--windowed", win, "start in a window")->excludes(fs_opt);
@@ -221,6 +226,12 @@ int parse_options(int argc, char** argv, Options& o) {
         std::cerr << "zorbling: " << msg << " (see --help)\n";
         return 2;
     }
+    for (const std::string& b : bots)
+        if (!parse_bot(b, o.bots)) {
+            std::cerr << "zorbling: --bot: '" << b
+                      << "' is not SIDE[:LEVEL] (red, blue or both; easy, fair or hard)\n";
+            return 2;
+        }
     if (*seed_opt) o.seed = seed;
     if (*frames_opt) o.frames = frames;
     if (fs) o.fullscreen = true;
@@ -234,6 +245,27 @@ int parse_options(int argc, char** argv, Options& o) {
         return 2;
     }
     return -1;
+}
+
+bool parse_bot(const std::string& value, int levels[3]) {
+    const std::string v = lower(value);
+    const size_t colon = v.find(':');
+    const std::string side = v.substr(0, colon);
+    int level = 2;
+    if (colon != std::string::npos) {
+        const std::string l = v.substr(colon + 1);
+        if (l == "easy")
+            level = 1;
+        else if (l == "fair")
+            level = 2;
+        else if (l == "hard")
+            level = 3;
+        else
+            return false;
+    }
+    if (side == "red" || side == "both") levels[1] = level;
+    if (side == "blue" || side == "both") levels[2] = level;
+    return side == "red" || side == "blue" || side == "both";
 }
 
 std::optional<int> parse_key(const std::string& name) {
@@ -479,6 +511,7 @@ int run_driver(int argc, char** argv) {
     rt.data_dir = opt.data_dir;
     rt.language = opt.lang;
     rt.boot_room = opt.room;
+    for (int side : {1, 2}) rt.bot_levels[side] = opt.bots[side];
     rt.set_platform(make_desktop_platform(opt.headless));
     const uint64_t seed = opt.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -28,6 +28,7 @@ struct Options {
     std::string screenshot;
     long shot_frame = -1;
     bool autoplay = false;
+    int bots[3] = {0, 0, 0};  // --bot: the computer's level per side (1 red, 2 blue)
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
 };
 
@@ -42,6 +43,10 @@ struct ScriptEvent {
 
 // Parses argv. Returns an exit status to stop with (0 after --help), or -1 to run.
 int parse_options(int argc, char** argv, Options& out);
+
+// One --bot value, SIDE[:LEVEL] (red, blue or both; easy, fair or hard, fair
+// when left out), into the levels of the two sides. False on a bad value.
+bool parse_bot(const std::string& value, int levels[3]);
 
 // Parses an input script; on error returns false with "line N: reason".
 bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);

@@ -19,6 +19,11 @@ namespace zr {
 namespace {
 Runtime* g_current = nullptr;
 
+std::vector<Runtime::FrameHook>& frame_hooks() {
+    static std::vector<Runtime::FrameHook> hooks;
+    return hooks;
+}
+
 // Key sources of the finger regions are kept apart from device sources.
 constexpr int kRegionSource = 1 << 20;
 
@@ -341,7 +346,10 @@ bool Runtime::place_free(const Entity& e, double px, double py) const {
 
 // ---- random ----------------------------------------------------------------------
 
-void Runtime::seed(uint64_t s) { rng_.seed(s); }
+void Runtime::seed(uint64_t s) {
+    seed_ = s;
+    rng_.seed(s);
+}
 
 double Runtime::random_range(double a, double b) {
     // 53 random bits, so the sequence is the same on every standard library.
@@ -378,6 +386,18 @@ void Runtime::key_force_release(int key) {
                 finger_suppressed_.insert(f.id * 1024 + key);
     }
     if (held_.erase(key)) forced_released_.insert(key);
+}
+
+void Runtime::add_frame_hook(FrameHook f) {
+    auto& hooks = frame_hooks();
+    if (std::find(hooks.begin(), hooks.end(), f) == hooks.end()) hooks.push_back(f);
+}
+
+void Runtime::set_computer_key(int key, bool computer) {
+    if (computer)
+        computer_keys_.insert(key);
+    else
+        computer_keys_.erase(key);
 }
 
 int Runtime::add_key_region(double x, double y, double w, double h, int key) {
@@ -461,12 +481,14 @@ void Runtime::update_input() {
             if (suppressed_.count(key * 4096 + (s & 4095))) continue;
             if (s >= kPlayerDeviceSources && (key == KEY_F1 || key == KEY_F2) && !has_region(key))
                 continue;
+            if (computer_keys_.count(key) && s >= kPlayerDeviceSources && s != kComputerSource + key)
+                continue;
             now.insert(key);
         }
     for (const KeyRegion& r : regions_)
         for (const Finger& f : fingers_)
             if (f.x >= r.x && f.x < r.x + r.w && f.y >= r.y && f.y < r.y + r.h &&
-                !finger_suppressed_.count(f.id * 1024 + r.key))
+                !finger_suppressed_.count(f.id * 1024 + r.key) && !computer_keys_.count(r.key))
                 now.insert(r.key);
 
     pressed_.clear();
@@ -674,6 +696,7 @@ void Runtime::run_draw() {
 void Runtime::run_frame() {
     const auto t_start = std::chrono::steady_clock::now();
     if (on_frame_start) on_frame_start(*this);
+    for (FrameHook f : frame_hooks()) f();
     if (order_dirty_) sort_order();
     update_input();
     for_each_live(order_, [](Entity& e) { e.on_begin_step(); });

@@ -114,6 +114,7 @@ public:
 
     // ---- random --------------------------------------------------------------------
     void seed(uint64_t s);
+    uint64_t seed_value() const { return seed_; }  // the last seed given
     double random_range(double a, double b);  // uniform a..b
     double random(double n) { return random_range(0, n); }
     int irandom_range(int a, int b);  // whole number, a..b inclusive
@@ -136,6 +137,14 @@ public:
     // button, so they count only while a key region of that key exists (and
     // not under the win overlay, where the buttons drop their regions).
     static constexpr int kPlayerDeviceSources = 1000;
+    // A side's key given by the computer (see kit/bot.h): while a key has a
+    // computer player, only the computer's source holds it; fingers on its
+    // region and the player's keyboard keys and controller buttons for it
+    // are ignored. The computer's source counts only while the key's region
+    // exists, like a finger.
+    static constexpr int kComputerSource = 3000;  // + the key
+    void set_computer_key(int key, bool computer);
+    bool computer_key(int key) const { return computer_keys_.count(key) != 0; }
     int add_key_region(double x, double y, double w, double h, int key);
     void remove_key_region(int handle);  // an unknown handle does nothing
     const std::vector<KeyRegion>& key_regions() const { return regions_; }
@@ -200,6 +209,25 @@ public:
     std::string boot_room;     // --room: entered instead of the menu
     std::string language;      // device language code
     bool headless = false;
+    // --bot: the computer's level for each side (index 1 red, 2 blue; 0 no
+    // computer, 1 easy, 2 fair, 3 hard). When any is set the driver decides
+    // both sides and the menu's one-player choice is not used.
+    int bot_levels[3] = {0, 0, 0};
+
+    // Calls made at the start of every frame, after on_frame_start and
+    // before the frame's input is read (the computer players look and press
+    // from here). Registered once per process by the layers above.
+    using FrameHook = void (*)();
+    static void add_frame_hook(FrameHook f);
+
+    // Per-run state of a layer above the runtime, by name (made on first use,
+    // gone with the runtime).
+    template <class T>
+    T& attachment(const std::string& name) {
+        auto& slot = attachments_[name];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // Geometry helpers used by the game-facing functions.
     bool place_free(const Entity& e, double px, double py) const;
@@ -242,6 +270,7 @@ private:
 
     std::unordered_map<std::string, Value> globals_;
     std::mt19937_64 rng_;
+    uint64_t seed_ = 0;
 
     // keys
     std::map<int, std::set<int>> key_sources_;  // key -> sources holding it
@@ -250,6 +279,7 @@ private:
     std::vector<KeyRegion> regions_;
     int next_region_ = 1;
     std::set<long> finger_suppressed_;  // fingers whose keys were forced released
+    std::set<int> computer_keys_;       // keys played by the computer
 
     // fingers / pointer
     std::vector<Finger> fingers_;
@@ -277,6 +307,7 @@ private:
 
     Renderer* renderer_ = nullptr;
     bool drawing_gui_ = false;
+    std::map<std::string, std::shared_ptr<void>> attachments_;
     FrameTiming timing_;
 };
 

@@ -45,6 +45,7 @@ ZR_ROOM(room0_ozz) {
     r.place("obj_boton_salir", 58, 62);
     r.place("obj_todos_ozz", 166, 62);
     r.place("obj_0a0", 274, 62);
+    r.place("obj_boton_bot", 382, 62);
     r.place("obj_boton_share", 898, 62);
     r.place("obj_boton_face", 1006, 62);
     r.place("obj_boton_rate", 1114, 62);

@@ -7,7 +7,9 @@
 #include "screens/language.h"
 #include "screens/links.h"
 #include "screens/rate_prompt.h"
+#include "kit/bot.h"
 #include "shell/build_settings.h"
+#include "shell/preferences.h"
 #include "shell/settings.h"
 
 namespace {
@@ -89,6 +91,23 @@ void obj_boton_sonido::released() {
         zr::play_sound("snd_recarga1j2");
         zr::global("sonido") = 1;
     }
+}
+
+// ---- one-player switch -------------------------------------------------------------------
+
+ZR_DEFINE(obj_boton_bot) {
+    t.sprite = "spr_bot_ozz";
+    t.depth = -30;
+}
+
+void obj_boton_bot::show_state() {
+    show_icon(*this, kit::solo_level());
+}
+
+void obj_boton_bot::released() {
+    kit::set_solo_level((kit::solo_level() + 1) % (kit::kBotLevels + 1));
+    show_state();
+    shell::save_preferences();
 }
 
 // ---- share ---------------------------------------------------------------------------------

@@ -63,6 +63,17 @@ struct obj_0a0 : MenuIconButton {
     void pressed() override;
 };
 
+// The one-player switch: the computer plays blue. A tap turns it on at the
+// easy level, the next taps go to fair, hard and off again; the icon shows
+// the level. The choice is saved at once in the preferences file.
+struct obj_boton_bot : MenuIconButton {
+    ZR_ENTITY(obj_boton_bot, MenuIconButton)
+    void on_create() override { show_state(); }
+    void on_step() override { show_state(); }
+    void show_state();
+    void released() override;
+};
+
 // A match total: red or blue. Tapping it offers the confirm button.
 struct TotalDisplay : zr::Entity {
     void on_draw() override;

@@ -5,6 +5,7 @@
 #include "games/table.h"
 #include "kit/match.h"
 #include "shell/build_settings.h"
+#include "shell/preferences.h"
 #include "shell/settings.h"
 
 namespace {
@@ -67,6 +68,7 @@ void obj_madre::on_create() {
     wins = 0;
     zr::global("sonido") = 1;
     shell::load_settings();
+    shell::load_preferences();
     shell::clear_score_table();
     zr::global("idioma") = zr::device_language();
 

@@ -56,6 +56,8 @@ def main():
     emit("spr_play_sombra", [ui.play_shadow()], "center", "none")
     emit("spr_iconos_ozz", [(100, 100, b) for b in ui.icons()], "center", "circle 0 2 46",
          "Icons: exit, reset totals, share, share 2, sound on, sound off, rate, back, all games")
+    emit("spr_bot_ozz", [(100, 100, b) for b in ui.robots()], "center", "circle 0 2 46",
+         "One-player switch: off, easy, fair, hard")
     emit("spr_total_ozz", [ui.total_badge(ui.RED), ui.total_badge(ui.BLUE)], "70 73",
          "box -56 -57 56 57", "Match totals: the origin is the middle of the badge under the crown")
     emit("spr_reset_ozz", [ui.reset_confirm()], "center", "box")

@@ -190,6 +190,38 @@ def ico_grid():
     return b
 
 
+def ico_robot(level):
+    """The computer player: a robot head, asleep when off; 1 to 3 gold bars
+    for easy, fair and hard."""
+    lit = level > 0
+    b = line(0, -20, 0, -30, OUT, 7) + line(0, -20, 0, -30, WHITE, 3)
+    b += circle(0, -31, 5, GOLD if lit else GREY, OUT, 3)
+    b += rect(-29, -9, 8, 14, GREY, 2, OUT, 3) + rect(21, -9, 8, 14, GREY, 2, OUT, 3)
+    b += rect(-22, -21, 44, 34, WHITE, 9, OUT, 4)
+    if lit:
+        b += circle(-9, -6, 5, BLUE_SH, OUT, 2) + circle(9, -6, 5, BLUE_SH, OUT, 2)
+        b += circle(-10, -8, 1.6, WHITE, None) + circle(8, -8, 1.6, WHITE, None)
+    else:
+        b += line(-14, -5, -4, -5, OUT, 3) + line(4, -5, 14, -5, OUT, 3)
+    b += rect(-9, 4, 18, 4, OUT, 2, None)
+    for i in range(3):
+        b += rect(-17 + i * 12, 18, 10, 8, GOLD if i < level else GREY_SH, 2, OUT, 2.5)
+    return b
+
+
+def robots():
+    """Frames 0 off, 1 easy, 2 fair, 3 hard of the one-player switch."""
+    return [icon_disc(BLUE if lvl else GREY_SH, ico_robot(lvl)) for lvl in range(4)]
+
+
+def robot_badge(level):
+    """The small badge on a hold button the computer plays (56 x 56)."""
+    b = circle(28, 30, 24, shade(GOLD, 0.75), OUT, 4)
+    b += circle(28, 28, 23, GOLD, None)
+    b += circle(28, 30, 24, "none", OUT, 4)
+    return b + g(ico_robot(level), transform="translate(28 29) scale(0.62)")
+
+
 ICONS = [(ORANGE, ico_exit), (PURPLE, ico_reset), ("#20B2AA", ico_share),
          (GREEN, ico_share2), (GOLD_SH, lambda: ico_sound(True)), (GREY_SH, lambda: ico_sound(False)),
          ("#FF7A45", ico_rate), (BLUE, ico_home), ("#20B2AA", ico_grid)]
