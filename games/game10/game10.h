@@ -36,6 +36,7 @@ constexpr double kShadowAlpha = 0.5;
 // Bullets.
 constexpr double kShotImpulse = 10000;  // straight along the street
 constexpr double kTrailSpread = 20;     // px round the bullet for its two trail flakes
+constexpr double kDeadHeatGap = 2;      // px: a bullet this close to its target lands this frame
 
 // Arena.
 constexpr double kRedX = 370, kBlueX = 910, kGunLineY = 450;  // gunmen (origin on the gun line)
@@ -83,6 +84,7 @@ struct Gunman : zr::Entity {
     void on_timer(int n) override;
     void on_draw() override;
     void touch_bullet(obj_proyectil1j10& b);
+    void fall();
     // The side's key went down (the hold button hands it over).
     void button_pressed();
 
@@ -108,8 +110,7 @@ struct obj_proyectil1j10 : zr::Entity {
     void on_outside_room() override { destroy(); }
     void touch_red(obj_jugador1j10&) { hit(2); }
     void touch_blue(obj_jugador2j10&) { hit(1); }
-
-private:
+    // Scores for `scorer` and clears the street of bullets, itself too.
     void hit(int scorer);
 };
 

@@ -72,9 +72,24 @@ void Gunman::button_pressed() {
     }
 }
 
-// The bullet's own handler (the bullet was made later, so it hears of the
-// contact after this one) scores and clears the street.
-void Gunman::touch_bullet(obj_proyectil1j10&) {
+// A bullet on this gunman. The bullet's own handler (it was made later, so
+// it hears of the contact after this one) scores and clears the street.
+void Gunman::touch_bullet(obj_proyectil1j10& b) {
+    // A dead heat: two shots fired in one frame land in one frame. Which of
+    // the two contacts comes first says nothing about who drew first, so
+    // chance decides who went down first.
+    Gunman* rival = of_side(kit::rival(side()));
+    for (obj_proyectil1j10* other : zr::all<obj_proyectil1j10>()) {
+        if (other == &b || !rival || zr::gap(*other, *rival) > kDeadHeatGap) continue;
+        if (zr::irandom(1) == 0) break;
+        rival->fall();
+        other->hit(side());  // takes b with it: b's own handler does not run
+        return;
+    }
+    fall();
+}
+
+void Gunman::fall() {
     kit::debris_burst<obj_particulas>(kHitParticles, *this, {kit::debris::D, kHitDebris[side()]});
     set_body_angle(kLyingAngle[side()]);
     set_position(x - kFacing[side()] * kFallBack, y);

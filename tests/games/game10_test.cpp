@@ -138,24 +138,35 @@ TEST_F(Game10, WhileTheCardIsUpPressesDoNothingAndTheSignalPutsItselfOff) {
     EXPECT_EQ(sim->sounds_named("snd_verdedisparar"), 1);
 }
 
-TEST_F(Game10, TwoShotsInOneFrameCrossAndOnlyTheFirstHitScores) {
+// Two shots fired in one frame land in one frame: one point, one gunman down,
+// and over several rallies either side may be the one who went down first.
+TEST_F(Game10, TwoShotsInOneFrameCrossAndOnlyOneScores) {
+    int wins[3] = {0, 0, 0};
     for (int fps : {60, 30}) {
-        enter(fps);
-        wait_for_card();
-        wait_for_signal();
-        press(1);
-        press(2);
-        frame();
-        release(1);
-        release(2);
-        ASSERT_EQ(bullets(), 2) << fps << " fps";
-        fly();
-        EXPECT_EQ(score(1) + score(2), 1) << fps << " fps";
-        EXPECT_EQ(bullets(), 0);
-        EXPECT_EQ(sim->sounds_named("snd_enblancoj10"), 1);
-        // One gunman down, the other still on his feet.
-        EXPECT_EQ(gunman(1)->standing() + gunman(2)->standing(), 1);
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(std::to_string(fps) + " fps, seed " + std::to_string(seed));
+            enter(fps, seed);
+            wait_for_card();
+            wait_for_signal();
+            press(1);
+            press(2);
+            frame();
+            release(1);
+            release(2);
+            ASSERT_EQ(bullets(), 2);
+            fly();
+            ASSERT_EQ(score(1) + score(2), 1);
+            EXPECT_EQ(bullets(), 0);
+            EXPECT_EQ(sim->sounds_named("snd_enblancoj10"), 1);
+            // The scorer stands, the other lies in the street.
+            const int winner = score(1) == 1 ? 1 : 2;
+            EXPECT_TRUE(gunman(winner)->standing());
+            EXPECT_FALSE(gunman(3 - winner)->standing());
+            ++wins[winner];
+        }
     }
+    EXPECT_GT(wins[1], 0);
+    EXPECT_GT(wins[2], 0);
 }
 
 TEST_F(Game10, OnceAHitIsScoredNeitherKeyCountsUntilTheNextRally) {
