@@ -58,7 +58,7 @@ constexpr Game kTable[] = {
     {.number = 35},
     {.number = 36, .card = {.type = "obj_cartelbox", .counter = "cartelbox", .sprite = "spr_cartelbox"}},
     {.number = 37, .score = L::Gui, .entry_room = "room_vars_manitas"},
-    {.number = 38, .score = L::Gui},
+    {.number = 38, .folder = "games/game38", .score = L::Gui},
     {.number = 39, .card = {.type = "obj_cartelninjas", .counter = "cartelninjas",
                             .sprite = "spr_cartelninjas"}},
     {.number = 40, .variants = 3, .score = L::Gui},
