@@ -102,7 +102,9 @@ void Finger::shake_camera() const {
 void Finger::on_key_pressed(int k) {
     if (k != own_key()) return;
     Finger* o = rival();
-    if (o) presione = o->posicion == 1 ? 2 : 1;
+    // A press that begins in the same frame as the other's is not one made
+    // while the other was down, whichever finger's handler runs first.
+    if (o) presione = o->posicion == 1 && !zr::key_pressed(rival_key()) ? 2 : 1;
     if (fuerza <= 0 && zr::key_held(rival_key())) {
         posicion = 1;
         if (o) o->posicion = 0;

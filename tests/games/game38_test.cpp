@@ -212,4 +212,17 @@ TEST_F(Game38, TapMarksPinnedSoundAndShake) {
     EXPECT_EQ(zr::camera().y, 0);
 }
 
+// Both pressing in the same frame: neither press began while the other was
+// down, so nobody pins, whichever side's handler runs first.
+TEST_F(Game38, PressesInTheSameFramePinNobody) {
+    enter();
+    press(1);
+    press(2);
+    frames(30);
+    EXPECT_EQ(finger(1)->bloqueado, 0);
+    EXPECT_EQ(finger(2)->bloqueado, 0);
+    EXPECT_EQ(finger(1)->presione, 1);
+    EXPECT_EQ(finger(2)->presione, 1);
+}
+
 }  // namespace
