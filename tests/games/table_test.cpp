@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "games/game38/game38.h"
 #include "kit/hold_button.h"
 #include "kit/match.h"
 #include "screens/cards.h"
@@ -112,6 +113,21 @@ TEST_P(BuiltGame, TheSameSeedPlaysTheSameUnderAutoplay) {
 // reach 5 in the same frame red wins the match, once.
 class BuiltGameRate : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
+// A side's points set the way its game keeps them: most games count them in
+// the counter itself; game 38 derives them every frame from the other
+// finger's life (a point for each 20 lost: 79 is one point, 0 five), and
+// writes the counter the same.
+void set_points(const kit::Scores& scores, int side, int points) {
+    if (scores.game == 38) {
+        if (game38::Finger* f = game38::Finger::of_side(3 - side))
+            f->vida = points == 0 ? 100 : points >= 5 ? 0 : 100 - 20 * points - 1;
+    }
+    zr::global(scores.name(side)) = points;
+}
+void point_for(const kit::Scores& scores, int side) {
+    set_points(scores, side, static_cast<int>(scores.of(side)) + 1);
+}
+
 TEST_P(BuiltGameRate, BothSidesScoreInTheSameFrameAndRedWinsATie) {
     const auto [number, fps] = GetParam();
     const games::Game& g = *games::game(number);
@@ -124,22 +140,22 @@ TEST_P(BuiltGameRate, BothSidesScoreInTheSameFrameAndRedWinsATie) {
     sim.rt.set_fps(fps);
     sim.run(1);
     // Whatever the arena scored on its own in its first frame, from 0 now.
-    zr::global(scores.name(1)) = 0;
-    zr::global(scores.name(2)) = 0;
+    set_points(scores, 1, 0);
+    set_points(scores, 2, 0);
     sim.at(sim.rt.frame(), [&](zr::Runtime&) {
-        scores.point_for(1);
-        scores.point_for(2);
+        point_for(scores, 1);
+        point_for(scores, 2);
     });
     sim.run(2);
     EXPECT_EQ(scores.of(1), 1);
     EXPECT_EQ(scores.of(2), 1);
     EXPECT_FALSE(kit::match_over());
 
-    zr::global(scores.name(1)) = 4;
-    zr::global(scores.name(2)) = 4;
+    set_points(scores, 1, 4);
+    set_points(scores, 2, 4);
     sim.at(sim.rt.frame(), [&](zr::Runtime&) {
-        scores.point_for(1);
-        scores.point_for(2);
+        point_for(scores, 1);
+        point_for(scores, 2);
     });
     sim.run(3);
     ASSERT_TRUE(kit::match_over());

@@ -2,6 +2,7 @@
 // table, the back key, the score display, saving when the app leaves.
 #include "shell/madre.h"
 
+#include "games/game38/game38.h"
 #include "runtime/physics.h"
 #include "shell/settings.h"
 #include "tests/shell/shell_fixture.h"
@@ -255,7 +256,11 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         sim.boot(c.room);
         ASSERT_TRUE(run_until_in(sim, c.room));
         const int g = shell::game_of_room(c.room);
-        if (g) {
+        if (g == 38) {
+            // Game 38 derives its scores from the fingers' life every frame.
+            zr::first<game38::obj_dedoder>()->vida = 39;  // 3 for red
+            zr::first<game38::obj_dedoiz>()->vida = 19;   // 4 for blue
+        } else if (g) {
             zr::global(shell::score_name(1, g)) = 3;
             zr::global(shell::score_name(2, g)) = 4;
         }
