@@ -50,7 +50,7 @@ bool play(kit::Bot& b) {
     if (b.up <= 1) p.slack = std::fabs(b.misjudge(30));
 
     const double gap = px - ux;
-    const double overhead = (b.tricks() ? 10 : 24) + p.slack;
+    const double overhead = (b.tricks() ? 10 : b.level == kit::kBotEasy ? 40 : 24) + p.slack;
     int want;
     if (std::fabs(gap) <= overhead)
         want = pdir;  // keep pace with it
@@ -58,7 +58,7 @@ bool play(kit::Bot& b) {
         want = gap > 0 ? 1 : 0;  // go and fetch it
     if (want == p.udir) return false;
     // An easy holder sometimes just watches.
-    if (b.level == kit::kBotEasy && b.chance(0.35)) return false;
+    if (b.level == kit::kBotEasy && b.chance(0.6)) return false;
     p.since_press = 0;
     return true;
 }

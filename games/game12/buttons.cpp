@@ -11,7 +11,7 @@ void obj_boton1j12::on_button_create() {
     set_timer(0, kFirstRain);
     set_timer(1, zr::irandom_range(kLightningMin, kLightningMax));
     if (kit::sound_on()) zr::play_sound("snd_lluvia", true);
-    screens::show_card(kGame);
+    show_card();
 }
 
 void obj_boton1j12::on_timer(int n) {

@@ -9,12 +9,10 @@
 #include "kit/player_button.h"
 #include "kit/sides.h"
 #include "runtime/api.h"
-#include "screens/cards.h"
 
 namespace game12 {
 
 inline constexpr kit::Scores kScores{12};
-inline constexpr int kGame = 12;
 
 // ---- tuning ------------------------------------------------------------------
 // The halves of the street (x of a person's or an umbrella's position).
@@ -36,6 +34,12 @@ constexpr int kRainMin = 10, kRainMax = 20;
 constexpr double kDropBottom = 512;  // a drop below this vanishes
 constexpr int kSplashBits = 5;
 constexpr double kUmbrellaSplashKick = 1;  // upward impulse on a splash from an umbrella
+
+// The instruction card: shown at the start of the first two entries.
+constexpr const char* kCardType = "obj_cartelhombrevela";
+constexpr const char* kCardCounter = "cartelhombrevela";
+constexpr double kCardX = 640, kCardY = 288;
+constexpr int kCardShowings = 2;
 
 // Lightning (frames, px).
 constexpr int kLightningMin = 200, kLightningMax = 400;
@@ -149,6 +153,7 @@ struct obj_rayoj12 : zr::Entity {
 };
 
 // The game stands still while the card is up or the match is won.
+void show_card();
 bool card_up();
 bool standing_still();
 

@@ -45,8 +45,14 @@ ZR_DEFINE(obj_paraguas2j12) {
     define_umbrella(t, 2);
 }
 
+void show_card() {
+    if (zr::global(kCardCounter).num() >= kCardShowings) return;
+    if (zr::TypeInfo* t = zr::find_type(kCardType)) zr::spawn(*t, kCardX, kCardY);
+}
+
 bool card_up() {
-    return screens::card_of(kGame) != nullptr;
+    static const zr::TypeInfo* card = zr::find_type(kCardType);
+    return card && zr::first_of(*card) != nullptr;
 }
 
 bool standing_still() {
