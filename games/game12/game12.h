@@ -56,13 +56,15 @@ constexpr double kGroundTop = 500, kGroundBottom = 560;
 // umbrellas are kinematic bodies moved by position steps, the pavement is
 // static. A drop is a small light circle; gravity and a little air drag bring
 // it down the 350 px to the canopies in about 50 frames, at 12 to 13 px a
-// frame, fast enough to feel like rain yet slow enough to read. Every drop
-// ends at its first contact, so restitution and friction never show.
+// frame, fast enough to feel like rain yet slow enough to read. Here every
+// drop ends at its first contact; the restitution shows in game 24, where a
+// drop that hits a catcher low on its side bounces off it.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 22;  // m/s^2
 constexpr double kDropRadius = 7;
 constexpr double kDropDensity = 0.5;
 constexpr double kDropDamping = 0.4;  // per second: a soft terminal speed
+constexpr double kDropRestitution = 0.45;
 
 // ---- entity types ------------------------------------------------------------
 

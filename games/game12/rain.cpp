@@ -18,6 +18,7 @@ ZR_DEFINE(obj_aguaj12) {
     t.anim_speed = 0;
     t.depth = 0;
     t.body = zr::BodyDef{.density = kDropDensity,
+                         .restitution = kDropRestitution,
                          .linear_damping = kDropDamping,
                          .fixed_rotation = true,
                          .shapes = {zr::Shape::circle(0, 0, kDropRadius)}};
