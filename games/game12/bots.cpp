@@ -3,6 +3,7 @@
 // heading the wrong way: towards the person while they are apart, along with
 // the person once it is overhead. It looks a reaction time ahead; an easy
 // one misjudges the gap and lets the umbrella drift further before it acts.
+// A hard one keeps the umbrella a little ahead of its person.
 #include <cmath>
 
 #include "games/game12/game12.h"
@@ -11,6 +12,8 @@
 namespace game12 {
 
 namespace {
+
+constexpr double kBotAhead = 30;  // px ahead of the person, well inside the canopy
 
 struct Plan {
     double last_ux = 0;
@@ -49,7 +52,11 @@ bool play(kit::Bot& b) {
     const double ux = ahead(umbrella->x, p.udir, look, lo, hi);
     if (b.up <= 1) p.slack = std::fabs(b.misjudge(30));
 
-    const double gap = px - ux;
+    // A hard one keeps the umbrella a little ahead of its person: a drop that
+    // just clears the canopy's front edge still has 130 px to fall, and a
+    // person walking on would run into it.
+    const double lead = b.tricks() ? kBotAhead : 0;
+    const double gap = px + (pdir == 1 ? lead : -lead) - ux;
     const double overhead = (b.tricks() ? 10 : b.level == kit::kBotEasy ? 40 : 24) + p.slack;
     int want;
     if (std::fabs(gap) <= overhead)

@@ -95,14 +95,23 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
 
 // Prints the figures of every game (frames of fair against fair, hard
 // against easy): ZORBLING_BOT_FIGURES=1 (every game) or a list of games
-// (ZORBLING_BOT_FIGURES=2,5) with --gtest_filter=BotFigures.*.
+// (ZORBLING_BOT_FIGURES=2,5,12) with --gtest_filter=BotFigures.*.
 TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
     const int seeds = 7;
-    for (int g = 1; g <= 8; ++g) {
-        if (std::string(which) != "1" && std::string(which).find('0' + g) == std::string::npos)
-            continue;
+    // The games asked for, as whole numbers ("12" is game 12, not 1 and 2).
+    std::vector<int> asked;
+    for (const char* p = which; *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) break;
+        asked.push_back(static_cast<int>(n));
+        p = *end == ',' ? end + 1 : end;
+    }
+    const bool every = asked.size() == 1 && asked[0] == 1;
+    for (int g : {1, 2, 3, 4, 5, 6, 7, 8, 12, 24}) {
+        if (!every && std::find(asked.begin(), asked.end(), g) == asked.end()) continue;
         std::vector<long> fair;
         int red_wins = 0, hard_red = 0, hard_blue = 0, unfinished = 0;
         for (int s = 1; s <= seeds; ++s) {
