@@ -86,24 +86,45 @@ TEST_P(BotMatch, HardBeatsEasy) {
     EXPECT_GE(hard_wins, c.hard_wins);
 }
 
+// One game a line, in game order.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
-                         ::testing::Values(BotCase{1, 30000}, BotCase{2, 9000, 2}, BotCase{3, 3000},
-                                           BotCase{4, 3000}, BotCase{5, 4000}, BotCase{6, 6000},
-                                           BotCase{7, 4000}, BotCase{8, 8000}, BotCase{10, 6000},
-                                           BotCase{22, 8000}, BotCase{38, 4000},
+                         ::testing::Values(BotCase{1, 30000},
+                                           BotCase{2, 9000, 2},
+                                           BotCase{3, 3000},
+                                           BotCase{4, 3000},
+                                           BotCase{5, 4000},
+                                           BotCase{6, 6000},
+                                           BotCase{7, 4000},
+                                           BotCase{8, 8000},
+                                           BotCase{10, 6000},
+                                           BotCase{12, 8000},
+                                           BotCase{22, 8000},
+                                           BotCase{24, 8000},
+                                           BotCase{38, 4000},
                                            BotCase{39, 6000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
+// clang-format on
 
 // Prints the figures of every game (frames of fair against fair, hard
 // against easy): ZORBLING_BOT_FIGURES=1 (every game) or a list of games
-// (ZORBLING_BOT_FIGURES=2,5) with --gtest_filter=BotFigures.*.
+// (ZORBLING_BOT_FIGURES=2,5,12) with --gtest_filter=BotFigures.*.
 TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
     const int seeds = 7;
-    for (int g = 1; g <= 8; ++g) {
-        if (std::string(which) != "1" && std::string(which).find('0' + g) == std::string::npos)
-            continue;
+    // The games asked for, as whole numbers ("12" is game 12, not 1 and 2).
+    std::vector<int> asked;
+    for (const char* p = which; *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) break;
+        asked.push_back(static_cast<int>(n));
+        p = *end == ',' ? end + 1 : end;
+    }
+    const bool every = asked.size() == 1 && asked[0] == 1;
+    for (int g : {1, 2, 3, 4, 5, 6, 7, 8, 12, 24}) {
+        if (!every && std::find(asked.begin(), asked.end(), g) == asked.end()) continue;
         std::vector<long> fair;
         int red_wins = 0, hard_red = 0, hard_blue = 0, unfinished = 0;
         for (int s = 1; s <= seeds; ++s) {
