@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layering of the game code (run by the test suite, so CI runs it):
-#  - a file of games/gameNN/ includes only runtime/api.h, kit/, its own folder,
+#  - a file of games/gameNN/ includes only runtime/api.h, kit/, screens/cards.h
+#    (the instruction cards), its own folder,
 #    the header of a game on the allow-list below, and the standard library;
 #  - files of kit/, screens/ and shell/ include no library but the standard one
 #    (SDL and Box2D belong to runtime/; the build refuses them too);
@@ -75,6 +76,8 @@ while IFS= read -r f; do
     case "$inc" in
       \<*) is_std "$name" && continue ;;
       \"runtime/api.h\" | \"kit/*) continue ;;
+      # The instruction cards: the games that have one spawn it and wait for it.
+      \"screens/cards.h\") [ -n "$own" ] && continue ;;
       # The games table (games/table.*) stands beside the game folders.
       \"games/table.h\") [ -z "$own" ] && continue ;;
       \"games/game*/*)
