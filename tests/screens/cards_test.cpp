@@ -66,7 +66,9 @@ TEST(Cards, ConditionsOnTheScore) {
     };
     for (const Case& c : cases) {
         ScreensSim sim;
-        sim.enter("room_juego" + std::to_string(c.game));
+        // A room without a card of its own: a built game's room puts up its
+        // card as it starts, before the score below is set.
+        sim.enter("room_juego1");
         const std::string n = std::to_string(c.game);
         sim.rt.global("puntajej1j" + n) = c.red;
         sim.rt.global("puntajej2j" + n) = c.blue;
