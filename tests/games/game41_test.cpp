@@ -84,7 +84,7 @@ TEST_F(Game41, APressWithNoGiraffeScoresForTheRivalAndASecondPressIsIgnored) {
     for (int side : {2, 1}) {
         SCOPED_TRACE(side);
         wait_for_plain_stream();
-        const double total = score(1) + score(2);
+        const double total = score(1) + score(2), blue = score(2);
         const int mal = sim->sounds_named("snd_mal");
         // Both in the same frame: the first handled counts, the other is ignored.
         press(side);
@@ -97,6 +97,7 @@ TEST_F(Game41, APressWithNoGiraffeScoresForTheRivalAndASecondPressIsIgnored) {
         tap(side);  // the rally is used up
         frames(40);
         EXPECT_EQ(score(1) + score(2), total + 1) << "one point for the rally";
+        EXPECT_EQ(score(2), blue + 1) << "red's press is handled first: blue's point";
         EXPECT_EQ(sim->sounds_named("snd_mal"), mal + 1);
         frames(60);
     }
