@@ -101,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                                            BotCase{12, 8000},
                                            BotCase{22, 8000},
                                            BotCase{24, 8000},
+                                           BotCase{36, 4000},
                                            BotCase{38, 4000},
-                                           BotCase{39, 6000}),
+                                           BotCase{39, 6000},
+                                           BotCase{41, 8000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 // clang-format on
 
