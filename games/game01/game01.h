@@ -52,7 +52,7 @@ constexpr double kBenchTop = 500;
 //   net (0). Friction 0.3 on ball and footballers, 0.2 on boards, posts, nets.
 constexpr double kPixelsPerMetre = 50;
 
-constexpr double kFootballerRadius = 32;
+constexpr double kFootballerRadius = 32;  // the art reaches 35 px out, outline included
 constexpr double kFootballerDensity = 0.95;
 constexpr double kFootballerFriction = 0.3;
 constexpr double kFootballerRestitution = 0.4;

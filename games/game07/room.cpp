@@ -46,8 +46,7 @@ ZR_ROOM(room_juego7) {
     r.place("obj_jugador1j7", 180, 300);
     r.place("obj_jugador2j7", 1100, 300);
 
-    r.place("obj_boton1j7", 110, 646);
-    r.place("obj_boton2j7", 1170, 646);
+    kit::place_hold_buttons(r, "obj_boton1j7", "obj_boton2j7");
 }
 
 }  // namespace game07
