@@ -132,6 +132,7 @@ struct obj_jugadorj1 : zr::Entity {
     void on_draw() override;
     void touch_rival(obj_jugador2j1& other);
     void button_held() { avanzando = 1; }
+    void button_pressed() { kit::sfx_unless_over("snd_arranque1j1"); }  // pushes off
     void button_released() { avanzando = 0; }
 };
 
@@ -145,6 +146,7 @@ struct obj_jugador2j1 : zr::Entity {
     void on_step() override;
     void on_draw() override;
     void button_held() { avanzando = 1; }
+    void button_pressed() { kit::sfx_unless_over("snd_arranque2j1"); }
     void button_released() { avanzando = 0; }
 };
 

@@ -171,12 +171,12 @@ private:
 
 class Fairness : public ::testing::TestWithParam<FairCase> {};
 
-// Two players of that kind against each other, over seeds where the game
-// draws at random (food, pick-ups): every match ends, and neither side wins
-// two thirds of them. (Two such fliers in game 7 meet shell on shell for ever.)
-TEST_P(Fairness, TwoDeliberatePlayersWinAsOftenOnEitherSide) {
+// Two players of that kind against each other, over seeds (the food, the
+// pick-ups): every match ends, and neither side wins two thirds of them.
+class FairDuel : public ::testing::TestWithParam<FairCase> {};
+
+TEST_P(FairDuel, TwoDeliberatePlayersWinAsOftenOnEitherSide) {
     const FairCase& c = GetParam();
-    if (!c.look || c.seeds < 2) GTEST_SKIP() << "a scripted or an unrandom case";
     constexpr int kMatches = 30;
     int wins[3] = {0, 0, 0};
     for (uint64_t seed = 1; seed <= kMatches; ++seed) {
@@ -202,11 +202,10 @@ TEST_P(Fairness, ALoneDeliberatePlayerScoresAsFastOnEitherSide) {
             total[side] += r.frames;
             own[side] += r.own;
             given[side] += r.given;
-            std::printf("game %d side %d seed %lu: %ld frames, %g own, %g given\n", c.game, side,
-                        static_cast<unsigned long>(seed), r.frames, r.own, r.given);
         }
     }
-    std::printf("game %d: red %ld frames, blue %ld frames\n", c.game, total[1], total[2]);
+    std::printf("%s: red %ld frames, blue %ld frames; own %g / %g, given %g / %g\n", c.name,
+                total[1], total[2], own[1], own[2], given[1], given[2]);
     EXPECT_NEAR(static_cast<double>(total[1]) / total[2], 1.0, c.margin)
         << "red " << total[1] << " frames, blue " << total[2];
     // What it scored, and what its own shots bouncing back gave away.
@@ -220,15 +219,20 @@ Script rhythm(long from, long held, long up) {
     return [=](long f) { return f >= from && (f - from) % (held + up) < held; };
 }
 
+const FairCase kCreatures{"CreaturesChasingFood", 4, game4, nullptr, 5, 4000, 40, 0.05};
+const FairCase kShips{"ShipChasingPickups", 8, game8, nullptr, 3, 6000, 40, 0.05};
+
 INSTANTIATE_TEST_SUITE_P(
     Games, Fairness,
-    ::testing::Values(FairCase{"CreaturesChasingFood", 4, game4, nullptr, 5, 4000, 40, 0.05},
-                      FairCase{"FlierAimingAtTheRival", 7, game7, nullptr, 3, 6000, 1, 0.01},
-                      FairCase{"FlierOnARhythm", 7, nullptr, rhythm(20, 50, 17), 3, 6000, 1, 0.01},
-                      FairCase{"FlierOnAnotherRhythm", 7, nullptr, rhythm(5, 36, 29), 3, 6000, 1,
-                               0.01},
-                      FairCase{"ShipChasingPickups", 8, game8, nullptr, 3, 6000, 40, 0.05}),
+    ::testing::Values(
+        kCreatures, FairCase{"FlierAimingAtTheRival", 7, game7, nullptr, 3, 6000, 1, 0.01},
+        FairCase{"FlierOnARhythm", 7, nullptr, rhythm(20, 50, 17), 3, 6000, 1, 0.01},
+        FairCase{"FlierOnAnotherRhythm", 7, nullptr, rhythm(5, 36, 29), 3, 6000, 1, 0.01}, kShips),
     [](const auto& info) { return std::string(info.param.name); });
+// Two players of a kind: the games that draw at random (two such fliers in
+// game 7 meet shell on shell for ever).
+INSTANTIATE_TEST_SUITE_P(Games, FairDuel, ::testing::Values(kCreatures, kShips),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Game 7: the fliers start facing each other across a clear line, so a shot
 // fired straight ahead from the start reaches the rival on either side and
