@@ -11,10 +11,11 @@ constexpr kit::BySide<const char*> kStepSound{"snd_pasos1j4", "snd_pasos2j4"};
 template <int Side>
 void RunnerButton<Side>::on_press() {
     Base::on_press();
-    frames_held = 0;
     kit::sfx_unless_over(kSetOffSound[Side]);
 }
 
+// The press frame is the hold's first (held runs before pressed in a frame);
+// a release starts the count again.
 template <int Side>
 void RunnerButton<Side>::on_hold() {
     Base::on_hold();
