@@ -19,6 +19,11 @@ void obj_sombraboton::on_draw_gui() {
     if (capa_gui && !kit::match_over()) draw_self();
 }
 
+void kit::place_hold_buttons(zr::RoomDef& r, const char* red_type, const char* blue_type) {
+    r.place(red_type, kButtonRedX, kButtonRestY);
+    r.place(blue_type, kButtonBlueX, kButtonRestY);
+}
+
 // ---- the common part ---------------------------------------------------------------------
 
 ZR_DEFINE(obj_boton_base) {

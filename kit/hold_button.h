@@ -24,9 +24,9 @@
 //   ZR_DEFINE(obj_boton1j1) {}        // inherits spr_boton1, depth, ...
 //   ZR_DEFINE(obj_boton2j1) {}
 //
-//   // in the room layout: one button of each player
-//   r.place("obj_boton1j1", 128, 612);
-//   r.place("obj_boton2j1", 1152, 612);
+//   // in the room layout: one button of each player, at the one place every
+//   // game uses (bottom corners, wholly on screen when pressed)
+//   kit::place_hold_buttons(r, "obj_boton1j1", "obj_boton2j1");
 //
 // Every hook is optional. Further hooks: on_button_create() (after the common
 // creation: instruction cards are spawned here), on_button_step() (after the
@@ -54,6 +54,15 @@ inline constexpr double kButtonRegionLeft = 250, kButtonRegionTop = 196;  // fro
 inline constexpr double kButtonPressOffset = 12;  // pressed position and shadow, right and down
 inline constexpr double kButtonTravel = 4;        // pixels per frame, both ways
 inline constexpr double kButtonDepth = -40;
+
+// Where every game's buttons rest. The sprite reaches 98 px below its centre
+// and the shadow 12 px further, so pressed (rest + 12) both stay above the
+// bottom edge of the 1280 x 720 screen; the key region is centred on these.
+inline constexpr double kButtonRedX = 128, kButtonBlueX = 1280 - kButtonRedX;
+inline constexpr double kButtonRestY = 600;
+
+// Places the red and the blue button of a room at their rest positions.
+void place_hold_buttons(zr::RoomDef& r, const char* red_type, const char* blue_type);
 
 }  // namespace kit
 

@@ -52,7 +52,7 @@ constexpr double kBenchTop = 500;
 //   net (0). Friction 0.3 on ball and footballers, 0.2 on boards, posts, nets.
 constexpr double kPixelsPerMetre = 50;
 
-constexpr double kFootballerRadius = 32;
+constexpr double kFootballerRadius = 32;  // the art reaches 35 px out, outline included
 constexpr double kFootballerDensity = 0.95;
 constexpr double kFootballerFriction = 0.3;
 constexpr double kFootballerRestitution = 0.4;
@@ -132,6 +132,7 @@ struct obj_jugadorj1 : zr::Entity {
     void on_draw() override;
     void touch_rival(obj_jugador2j1& other);
     void button_held() { avanzando = 1; }
+    void button_pressed() { kit::sfx_unless_over("snd_arranque1j1"); }  // pushes off
     void button_released() { avanzando = 0; }
 };
 
@@ -145,6 +146,7 @@ struct obj_jugador2j1 : zr::Entity {
     void on_step() override;
     void on_draw() override;
     void button_held() { avanzando = 1; }
+    void button_pressed() { kit::sfx_unless_over("snd_arranque2j1"); }
     void button_released() { avanzando = 0; }
 };
 

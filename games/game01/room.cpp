@@ -48,8 +48,7 @@ ZR_ROOM(room_juego1) {
     r.place("obj_jugador2j1", 880, 250).rotate(24.6);
     r.place("obj_pelota", 640, mouth);
 
-    r.place("obj_boton1j1", 128, 612);
-    r.place("obj_boton2j1", 1152, 612);
+    kit::place_hold_buttons(r, "obj_boton1j1", "obj_boton2j1");
 }
 
 }  // namespace game01

@@ -29,6 +29,5 @@ ZR_ROOM(room_juego2) {
     r.place("obj_asteroid1j2", 585, 260);
     r.place("obj_asteroid2j2", 695, 420);
 
-    r.place("obj_boton1j2", 128, 625);
-    r.place("obj_boton2j2", 1152, 625);
+    kit::place_hold_buttons(r, "obj_boton1j2", "obj_boton2j2");
 }

@@ -46,6 +46,8 @@ constexpr int kHurtFrames = 4;          // frames of the damage look
 constexpr int kDropIntervalMin = 30, kDropIntervalMax = 90;
 constexpr double kDropNear = 50, kDropFar = 100;  // drop zones beside the wedge
 constexpr int kSplinters = 30;
+constexpr double kLogRadius = 30;                          // its body and picture
+constexpr double kRoomHeight = 720;                        // below this a log is out of play
 constexpr double kCloud1Speed = 0.6, kCloud2Speed = -0.9;  // px per frame
 
 // ---- entity types ------------------------------------------------------------
@@ -103,6 +105,7 @@ struct obj_troncoj3 : zr::Entity {
     ZR_VARS(sone)
 
     void on_create() override;
+    void on_step() override;  // gone once it has fallen out of play
     void touch_red(obj_jugador1j3& j);
     void touch_blue(obj_jugador2j3& j);
     void touch_wedge(obj_trianguloj3& c);

@@ -25,6 +25,12 @@ void obj_troncoj3::on_create() {
     set_body_angle(zr::random_range(0, 360));
 }
 
+// A log that rolled off past an edge falls for ever: once it is wholly below
+// the room (the camera never looks there) it is out of play.
+void obj_troncoj3::on_step() {
+    if (y - kLogRadius > kRoomHeight) destroy();
+}
+
 void obj_troncoj3::break_up(int side) {
     kScores.point_for(side);
     kit::sfx("snd_tocoj3");

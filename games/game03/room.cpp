@@ -19,6 +19,5 @@ ZR_ROOM(room_juego3) {
     r.place("obj_nube2", 980, 80);
     r.place("obj_nube1", 720, 200).with_alpha(0.5).scale(0.8, 0.8);
 
-    r.place("obj_boton1j3", 115, 632);
-    r.place("obj_boton2j3", 1165, 632);
+    kit::place_hold_buttons(r, "obj_boton1j3", "obj_boton2j3");
 }

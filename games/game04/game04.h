@@ -132,13 +132,26 @@ struct obj_sombrasj4 : zr::Entity {
     void on_draw() override;
 };
 
-// The hold buttons: held runs the side's creature, released lets it spin. The
-// red one also places the food.
-struct obj_boton1j4 : kit::PlayerButton<1, obj_padrecolisionador> {
+// The hold buttons: held runs the side's creature, released lets it spin. A
+// press sounds the creature setting off and a hold its feet, one pad every
+// kStepSoundEvery frames (the first on the kStepSoundEvery-th). The red one
+// also places the food.
+inline constexpr int kStepSoundEvery = 8;
+
+template <int Side>
+struct RunnerButton : kit::PlayerButton<Side, obj_padrecolisionador> {
+    using Base = kit::PlayerButton<Side, obj_padrecolisionador>;
+    int frames_held = 0;  // frames of the current hold, for the footsteps
+    void on_press() override;
+    void on_hold() override;
+    void on_release() override;
+};
+
+struct obj_boton1j4 : RunnerButton<1> {
     ZR_ENTITY(obj_boton1j4, kit::HoldButton1)
     void on_button_step() override;
 };
-struct obj_boton2j4 : kit::PlayerButton<2, obj_padrecolisionador> {
+struct obj_boton2j4 : RunnerButton<2> {
     ZR_ENTITY(obj_boton2j4, kit::HoldButton2)
 };
 

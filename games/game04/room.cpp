@@ -26,8 +26,7 @@ ZR_ROOM(room_juego4) {
     r.place("obj_jugador1j4", 342, 280);
     r.place("obj_jugador2j4", 962, 280);
 
-    r.place("obj_boton1j4", 150, 640);
-    r.place("obj_boton2j4", 1130, 640);
+    kit::place_hold_buttons(r, "obj_boton1j4", "obj_boton2j4");
 }
 
 }  // namespace game04

@@ -19,8 +19,7 @@ ZR_ROOM(room_juego5) {
     r.place("obj_jugador1j5", 420, 620);
     r.place("obj_jugador2j5", 860, 620);
 
-    r.place("obj_boton1j5", 140, 610);
-    r.place("obj_boton2j5", 1140, 610);
+    kit::place_hold_buttons(r, "obj_boton1j5", "obj_boton2j5");
 }
 
 }  // namespace game05

@@ -35,8 +35,7 @@ ZR_ROOM(room_juego6) {
     r.place("obj_jugador2j6", kBlueRailX, kStartY);
     r.place("obj_creadordecosasj6", 640, 320);
 
-    r.place("obj_boton1j6", 110, 646);
-    r.place("obj_boton2j6", 1170, 646);
+    kit::place_hold_buttons(r, "obj_boton1j6", "obj_boton2j6");
 }
 
 }  // namespace game06

@@ -89,7 +89,10 @@ struct Flier : zr::Entity {
 
     // The button's hooks: held, it flies ahead; a press flips the turn.
     void button_held() { avanzando = 1; }
-    void button_pressed() { rotacion = rotacion == kTurnPerFrame ? -kTurnPerFrame : kTurnPerFrame; }
+    void button_pressed() {
+        rotacion = rotacion == kTurnPerFrame ? -kTurnPerFrame : kTurnPerFrame;
+        kit::sfx_unless_over("snd_girarj7");  // the motor blips as the turn flips
+    }
     void button_released() { avanzando = 0; }
 
     virtual int side() const = 0;  // 1 red, 2 blue

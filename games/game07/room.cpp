@@ -36,18 +36,22 @@ ZR_ROOM(room_juego7) {
     kit::place_box(r, "obj_solidoj7", 0, 560, 1280, 600);
     kit::place_box(r, "obj_solidoj7", 0, 40, 40, 560);
     kit::place_box(r, "obj_solidoj7", 1240, 40, 1280, 560);
-    // The blocks, the same seen from either side (a half turn about the
-    // field's centre at (640, 300)).
-    kit::place_box(r, "obj_solido2j7", 620, 220, 660, 380);
-    kit::place_box(r, "obj_solido2j7", 360, 140, 480, 180);
-    kit::place_box(r, "obj_solido2j7", 800, 420, 920, 460);
+    // The blocks, mirrored about the field's middle line (x 640), since the
+    // fliers mirror each other, and about its centre line (y 300) too, since a
+    // press flips the way a flier turns. The line between the two fliers'
+    // starting points stays clear: a first straight shot goes all the way.
+    for (double y0 : {140.0, 420.0}) {
+        kit::place_box(r, "obj_solido2j7", 370, y0, 470, y0 + 40);
+        kit::place_box(r, "obj_solido2j7", 810, y0, 910, y0 + 40);
+    }
+    kit::place_box(r, "obj_solido2j7", 620, 80, 660, 200);
+    kit::place_box(r, "obj_solido2j7", 620, 400, 660, 520);
 
     // Red faces right as laid out; blue turns to face left when it starts.
     r.place("obj_jugador1j7", 180, 300);
     r.place("obj_jugador2j7", 1100, 300);
 
-    r.place("obj_boton1j7", 110, 646);
-    r.place("obj_boton2j7", 1170, 646);
+    kit::place_hold_buttons(r, "obj_boton1j7", "obj_boton2j7");
 }
 
 }  // namespace game07

@@ -33,9 +33,10 @@ constexpr int kPairFrames = 10;           // between two pairs
 constexpr double kBulletSideOffset = 23;  // px to each side of the ship
 constexpr double kBulletImpulse = 600;
 
-// The arena wraps 1280 px across; the top edge wraps to just above the floor.
+// The arena wraps 1280 px across; the top edge wraps to just above the floor,
+// the same 600 px down for both ships (the floor sends a ship back to y 0).
 constexpr double kArenaWidth = 1280;
-inline constexpr kit::BySide<double> kTopWrapDrop{600, 580};
+constexpr double kTopWrapDrop = 600;
 constexpr double kFloorY = 600;  // the floor's top edge
 
 // Pick-ups.

@@ -25,8 +25,7 @@ ZR_ROOM(room_juego8) {
     r.place("obj_jugador2j8", 1060, 300);
     r.place("obj_sensorj8", 640, 300);
 
-    r.place("obj_boton1j8", 110, 646);
-    r.place("obj_boton2j8", 1170, 646);
+    kit::place_hold_buttons(r, "obj_boton1j8", "obj_boton2j8");
 }
 
 }  // namespace game08

@@ -173,7 +173,7 @@ void Ship::on_outside_room() {
     else if (x > kArenaWidth)
         wrap_to(x - kArenaWidth, y);
     else if (y < 0)
-        wrap_to(x, y + kTopWrapDrop[side()]);
+        wrap_to(x, y + kTopWrapDrop);
 }
 
 void Ship::on_destroy() {

@@ -43,9 +43,12 @@ void Bullet::on_step() {
     if (zr::point_distance(px, py, x, y) > 0.01) set_body_angle(-zr::point_direction(px, py, x, y));
 }
 
+// Several bullets of a ring can land in the same frame: once one of them has
+// made the winning point, the rest land without scoring (the match ends at 5).
 void Bullet::hit(int scorer) {
     if (landed) return;
     landed = true;
+    if (kScores.decided()) return;
     kScores.point_for(scorer);
     kit::sfx("snd_enelblancoj8");
 }

@@ -160,7 +160,8 @@ TEST_F(Game7, TheRecoilStaysWhileThrustingAndEndsWhenHovering) {
 
 TEST_F(Game7, OwnShellBouncingBackScoresForTheOtherSide) {
     enter();
-    // Red faces right, straight at the middle block: it flies at it and fires.
+    // Red faces right, straight at a block on its line: it flies at it and fires.
+    flier(1)->set_position(500, 160);
     press(1);
     frames(30);
     ASSERT_EQ(shells(), 1);
@@ -211,7 +212,9 @@ TEST_F(Game7, AFlierDrivingIntoTheOuterWallSlidesAlongItAndStaysOnTheField) {
     Flier* red = flier(1);
     const int id = red->id();
     const double y0 = red->y;
-    // Red flies straight ahead into the right-hand wall and stops there.
+    // Red flies straight ahead into the right-hand wall and stops there (blue
+    // out of the way of its shells).
+    flier(2)->set_position(1100, 100);
     press(1);
     frames(300);
     // At the wall, less the little its own recoil pushes it back.

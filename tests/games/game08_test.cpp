@@ -237,7 +237,7 @@ TEST_F(Game8, TheTopEdgeWrapsToJustAboveTheFloor) {
         int side;
         double drop;
     };
-    for (Case c : {Case{1, 600}, Case{2, 580}}) {
+    for (Case c : {Case{1, 600}, Case{2, 600}}) {
         enter();
         no_pickups();
         Ship* n = ship(c.side);
@@ -250,8 +250,8 @@ TEST_F(Game8, TheTopEdgeWrapsToJustAboveTheFloor) {
             frame();
         }
         ASSERT_EQ(zr::find(id), nullptr);
-        // The copy starts where the old ship left, moved down by 600 (red) or
-        // 580 (blue), and goes on moving up.
+        // The copy starts where the old ship left, moved down by 600 (either
+        // side alike), and goes on moving up.
         EXPECT_NEAR(ship(c.side)->y, y_before - 6 + c.drop, 7) << "side " << c.side;
         EXPECT_LT(ship(c.side)->vy(), 0);
     }

@@ -19,6 +19,9 @@ CREAM = "#FFF1D6"
 CREAM_SHADE = "#E8CFA6"
 GOLD = "#FFC93C"
 GOLD_SHADE = "#E0A100"
+# The hold buttons rest here in every game (kit/hold_button.h).
+BUTTON_X = {1: 128, 2: 1152}
+BUTTON_Y = 600
 RADII = [36, 42, 49, 56, 64, 74]  # must match kRadio in games/game04/juego4.h
 
 
@@ -281,14 +284,12 @@ def background():
         add(f'<rect x="{x - 12}" y="{B - 6}" width="24" height="36" rx="5" fill="#B8733E" stroke="{OUT}" stroke-width="4"/>')
         add(f'<rect x="{x - 8}" y="{B - 2}" width="7" height="26" rx="3" fill="#FFFFFF" opacity="0.3"/>')
     # Button bays: a round pad in each player's colour.
-    for bx, col, shade in ((150, SIDES[1]["fill"], SIDES[1]["deep"]), (1130, SIDES[2]["fill"], SIDES[2]["deep"])):
-        add(f'<circle cx="{bx + 6}" cy="646" r="112" fill="#7A4522"/>')
-        add(f'<circle cx="{bx}" cy="640" r="112" fill="{shade}" stroke="{OUT}" stroke-width="4"/>')
-        add(f'<circle cx="{bx}" cy="640" r="100" fill="none" stroke="{col}" stroke-width="6" stroke-dasharray="18 12"/>')
-    # Score plates under the controller's numbers, and an apple between them.
-    for sx, col in ((498, SIDES[1]["fill"]), (792, SIDES[2]["fill"])):
-        add(f'<rect x="{sx - 62}" y="608" width="124" height="92" rx="22" fill="{OUT}" opacity="0.6"/>')
-        add(f'<rect x="{sx - 62}" y="608" width="124" height="92" rx="22" fill="none" stroke="{col}" stroke-width="5"/>')
+    # Centred on the hold buttons' rest positions (kit/hold_button.h).
+    for bx, col, shade in ((BUTTON_X[1], SIDES[1]["fill"], SIDES[1]["deep"]), (BUTTON_X[2], SIDES[2]["fill"], SIDES[2]["deep"])):
+        add(f'<circle cx="{bx + 6}" cy="{BUTTON_Y + 6}" r="112" fill="#7A4522"/>')
+        add(f'<circle cx="{bx}" cy="{BUTTON_Y}" r="112" fill="{shade}" stroke="{OUT}" stroke-width="4"/>')
+        add(f'<circle cx="{bx}" cy="{BUTTON_Y}" r="100" fill="none" stroke="{col}" stroke-width="6" stroke-dasharray="18 12"/>')
+    # An apple between the two scores (the score display draws their plates).
     add(f'<g transform="translate(645,654) scale(0.9)">'
         f'<path d="M -2 -19 Q -3 -26 3 -30" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>'
         f'<path d="M 2 -22 Q 14 -32 22 -22 Q 12 -14 2 -22 Z" fill="#5DBB4A" stroke="{OUT}" stroke-width="3"/>'
