@@ -2,6 +2,7 @@
 // behind blue, the signal hung over the middle of the street and the
 // boardwalk in front where the buttons sit.
 #include "games/game10/game10.h"
+#include "kit/hold_button.h"
 
 namespace game10 {
 
@@ -16,8 +17,7 @@ ZR_ROOM(room_juego10) {
     r.place("obj_jugador1j10", kRedX, kGunLineY);
     r.place("obj_jugador2j10", kBlueX, kGunLineY);
 
-    r.place("obj_boton1j10", 130, 625);
-    r.place("obj_boton2j10", 1150, 625);
+    kit::place_hold_buttons(r, "obj_boton1j10", "obj_boton2j10");
 }
 
 }  // namespace game10

@@ -1,6 +1,7 @@
 // The rainy street at dusk: red's half on the left, blue's on the right, a
 // lamp post between them, the pavement along the bottom over the buttons.
 #include "games/game12/game12.h"
+#include "kit/hold_button.h"
 #include "kit/walls.h"
 
 namespace game12 {
@@ -19,8 +20,7 @@ ZR_ROOM(room_juego12) {
     r.place("obj_paraguas1j12", 320, kUmbrellaY);
     r.place("obj_paraguas2j12", 960, kUmbrellaY);
 
-    r.place("obj_boton1j12", 140, 630);
-    r.place("obj_boton2j12", 1140, 630);
+    kit::place_hold_buttons(r, "obj_boton1j12", "obj_boton2j12");
 }
 
 }  // namespace game12

@@ -1,6 +1,7 @@
 // The board of game 22: pale faces drifting in the background, the sad crowd
 // in rows over it, the two buttons in the bottom corners.
 #include "games/game22/game22.h"
+#include "kit/hold_button.h"
 
 namespace game22 {
 
@@ -27,8 +28,7 @@ ZR_ROOM(room_juego22) {
             r.place("obj_triste", x0 + i * kColumnStep, y);
     }
 
-    r.place("obj_boton1j22", 130, 625);
-    r.place("obj_boton2j22", 1150, 625);
+    kit::place_hold_buttons(r, "obj_boton1j22", "obj_boton2j22");
 }
 
 }  // namespace game22

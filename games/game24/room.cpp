@@ -1,6 +1,7 @@
 // A thirsty garden under the rain clouds: red's half on the left, blue's on
 // the right, a low fence between them, the grass over the buttons.
 #include "games/game24/game24.h"
+#include "kit/hold_button.h"
 #include "kit/walls.h"
 
 namespace game24 {
@@ -17,8 +18,7 @@ ZR_ROOM(room_juego24) {
     r.place("obj_jugador1j12_new", 320, kCatcherY);
     r.place("obj_jugador2j12_new", 960, kCatcherY);
 
-    r.place("obj_boton1j24", 140, 630);
-    r.place("obj_boton2j24", 1140, 630);
+    kit::place_hold_buttons(r, "obj_boton1j24", "obj_boton2j24");
 }
 
 }  // namespace game24

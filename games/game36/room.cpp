@@ -2,6 +2,7 @@
 // it, lanterns under the beam, the floor that catches the halves, and the
 // two buttons in the bottom corners.
 #include "games/game36/game36.h"
+#include "kit/hold_button.h"
 #include "kit/walls.h"
 
 namespace game36 {
@@ -22,8 +23,7 @@ ZR_ROOM(room_juego36) {
     r.place("obj_jugador1j12_new_new", kRedX, kFighterY);
     r.place("obj_jugador2j12_new_new", kBlueX, kFighterY);
 
-    r.place("obj_boton1j36", 128, 612);
-    r.place("obj_boton2j36", 1152, 612);
+    kit::place_hold_buttons(r, "obj_boton1j36", "obj_boton2j36");
 }
 
 }  // namespace game36

@@ -3,6 +3,7 @@
 // the middle. The bars hang at the top corners, the buttons sit in the
 // bottom corners. The camera is on so that a pin can shake the view.
 #include "games/game38/game38.h"
+#include "kit/hold_button.h"
 
 namespace game38 {
 
@@ -19,8 +20,7 @@ ZR_ROOM(room_juego38) {
     r.place("obj_redondo1_dedos", 64, 74);
     r.place("obj_redondo2_dedos", 1216, 74);
 
-    r.place("obj_boton1j38", 140, 610);
-    r.place("obj_boton2j38", 1140, 610);
+    kit::place_hold_buttons(r, "obj_boton1j38", "obj_boton2j38");
 }
 
 }  // namespace game38

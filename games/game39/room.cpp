@@ -2,6 +2,7 @@
 // of five boards laid over two stone blocks, a chopping hand poised over it.
 // The buttons sit in the bottom corners, on the screen layer.
 #include "games/game39/game39.h"
+#include "kit/hold_button.h"
 
 namespace game39 {
 
@@ -17,8 +18,7 @@ ZR_ROOM(room_juego39) {
     r.place("obj_manogolpe_39", 480, 300);
     r.place("obj_manogolpe2_39", 800, 300);
 
-    r.place("obj_boton1j39", 140, 610);
-    r.place("obj_boton2j39", 1140, 610);
+    kit::place_hold_buttons(r, "obj_boton1j39", "obj_boton2j39");
 }
 
 }  // namespace game39

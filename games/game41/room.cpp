@@ -2,6 +2,7 @@
 // stream, tall grass at both edges, the spawner just past the right one and
 // the two buttons in the bottom corners.
 #include "games/game41/game41.h"
+#include "kit/hold_button.h"
 
 namespace game41 {
 
@@ -15,8 +16,7 @@ ZR_ROOM(room_juego41) {
         r.place("obj_pastoj41", 1266, y).scale(-1, 1);
     }
 
-    r.place("obj_boton1j41", 128, 612);
-    r.place("obj_boton2j41", 1152, 612);
+    kit::place_hold_buttons(r, "obj_boton1j41", "obj_boton2j41");
 }
 
 }  // namespace game41

@@ -1,8 +1,11 @@
-// Every game's hold buttons rest at the one place the shared button sets,
+// Every built game's hold buttons rest at the one place the shared button sets,
 // with their key regions centred on it, and stay wholly on screen, shadow
 // included, when pressed.
 #include <string>
 
+#include <vector>
+
+#include "games/table.h"
 #include "kit/hold_button.h"
 #include "runtime/sprites.h"
 #include "tests/games/arena_test.h"
@@ -10,6 +13,14 @@
 namespace {
 
 class ButtonPlace : public ::testing::TestWithParam<int> {};
+
+// Every built game but 33, whose buttons are of its own kind.
+std::vector<int> games_with_hold_buttons() {
+    std::vector<int> out;
+    for (const games::Game& g : games::table())
+        if (g.folder && g.number != 33) out.push_back(g.number);
+    return out;
+}
 
 const zr::KeyRegion* region_of(zt::Sim& sim, int handle) {
     for (const zr::KeyRegion& r : sim.rt.key_regions())
@@ -63,7 +74,7 @@ TEST_P(ButtonPlace, OnePlaceInEveryGameWhollyOnScreenWhenPressed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ButtonPlace, ::testing::Range(1, 9),
+INSTANTIATE_TEST_SUITE_P(Games, ButtonPlace, ::testing::ValuesIn(games_with_hold_buttons()),
                          [](const auto& info) { return "game" + std::to_string(info.param); });
 
 }  // namespace
