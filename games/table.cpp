@@ -19,7 +19,7 @@ constexpr Game kTable[] = {
     {.number = 6, .folder = "games/game06"},
     {.number = 7, .folder = "games/game07"},
     {.number = 8, .folder = "games/game08"},
-    {.number = 9},
+    {.number = 9, .folder = "games/game09"},
     {.number = 10, .card = {.type = "obj_cartelduelo", .counter = "cartelduelo", .y = 448,
                             .when = W::AtNil, .sprite = "spr_cartelduelo"}},
     {.number = 11},

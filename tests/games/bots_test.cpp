@@ -1,4 +1,4 @@
-// The computer players of games 1 to 8, played through their keys alone:
+// The computer players of the built games, played through their keys alone:
 // whole matches to the result overlay, the levels against each other, and
 // either side winning.
 #include <algorithm>
@@ -89,7 +89,7 @@ TEST_P(BotMatch, HardBeatsEasy) {
 INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                          ::testing::Values(BotCase{1, 30000}, BotCase{2, 9000, 2}, BotCase{3, 3000},
                                            BotCase{4, 3000}, BotCase{5, 4000}, BotCase{6, 6000},
-                                           BotCase{7, 4000}, BotCase{8, 8000}),
+                                           BotCase{7, 4000}, BotCase{8, 8000}, BotCase{9, 8000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 
 // Prints the figures of every game (frames of fair against fair, hard
@@ -99,7 +99,7 @@ TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
     const int seeds = 7;
-    for (int g = 1; g <= 8; ++g) {
+    for (int g = 1; g <= 9; ++g) {
         if (std::string(which) != "1" && std::string(which).find('0' + g) == std::string::npos)
             continue;
         std::vector<long> fair;
