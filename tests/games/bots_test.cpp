@@ -89,7 +89,8 @@ TEST_P(BotMatch, HardBeatsEasy) {
 INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                          ::testing::Values(BotCase{1, 30000}, BotCase{2, 9000, 2}, BotCase{3, 3000},
                                            BotCase{4, 3000}, BotCase{5, 4000}, BotCase{6, 6000},
-                                           BotCase{7, 4000}, BotCase{8, 8000}, BotCase{9, 8000}),
+                                           BotCase{7, 4000}, BotCase{8, 8000}, BotCase{9, 8000},
+                                           BotCase{15, 4000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 
 // Prints the figures of every game (frames of fair against fair, hard
