@@ -62,7 +62,7 @@ ZR_ROOM(room_juego15_2) {
 // A forest clearing: stumps, and an old oak in the middle.
 ZR_ROOM(room_juego15_3) {
     build(r,
-          {"spr_fondoj15_3", 640, {50, 480, 240, 0}, {1040, 480, 1230, 0}, {{612, 230, 668, 640}}});
+          {"spr_fondoj15_3", 640, {50, 450, 240, 0}, {1040, 450, 1230, 0}, {{612, 360, 668, 640}}});
 }
 // A canyon: two mesas, a rock spire rising from the floor.
 ZR_ROOM(room_juego15_4) {

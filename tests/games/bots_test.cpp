@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "kit/bot.h"
@@ -100,8 +102,20 @@ TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
     const int seeds = 7;
-    for (int g = 1; g <= 9; ++g) {
-        if (std::string(which) != "1" && std::string(which).find('0' + g) == std::string::npos)
+    std::set<int> listed;
+    for (const char* p = which; *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        listed.insert(static_cast<int>(n));
+        p = end;
+    }
+    const bool every = std::string(which) == "1";
+    for (int g = 1; g <= 44; ++g) {
+        if (!kit::has_bot("room_juego" + std::to_string(g)) || (!every && !listed.count(g)))
             continue;
         std::vector<long> fair;
         int red_wins = 0, hard_red = 0, hard_blue = 0, unfinished = 0;
