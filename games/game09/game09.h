@@ -40,11 +40,11 @@ constexpr double kLineHalfWidth = 8;
 // Physics: 50 px per metre and no gravity; the figures only ever move along
 // the rope, which the rigid distance joint keeps at its first length, so the
 // pair slides as one body. Each figure is a 60 x 144 px box (1.2 x 2.88 m) of
-// density 30: about 104 kg, 207 kg the pair. A yank of 100 N s gives the pair
-// 0.48 m/s (0.4 px a frame); a linear damping of 3 /s (the feet digging into
-// the grass) stops it again within a second, about 8 px further on. From the
-// start 26 more taps than the rival drag him onto the line; a counter step is
-// 4 to 5 taps. No friction or bounce: nothing else is touched.
+// density 22: about 76 kg, 152 kg the pair. A yank of 100 N s gives the pair
+// 0.66 m/s (0.55 px a frame); a linear damping of 3 /s (the feet digging into
+// the grass) stops it again within a second, about 11 px further on. From the
+// start 19 more taps than the rival drag him onto the line; a counter step is
+// 3 to 4 taps. No friction or bounce: nothing else is touched.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 0;
 constexpr double kFigureDensity = 22;
