@@ -1,9 +1,11 @@
-// The computer players of games 1 to 8, played through their keys alone:
+// The computer players of the built games, played through their keys alone:
 // whole matches to the result overlay, the levels against each other, and
 // either side winning.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "kit/bot.h"
@@ -97,8 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                                            BotCase{6, 6000},
                                            BotCase{7, 4000},
                                            BotCase{8, 8000},
+                                           BotCase{9, 8000},
                                            BotCase{10, 6000},
                                            BotCase{12, 8000},
+                                           BotCase{15, 4000},
                                            BotCase{22, 8000},
                                            BotCase{24, 8000},
                                            BotCase{36, 4000},
@@ -115,18 +119,21 @@ TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
     const int seeds = 7;
-    // The games asked for, as whole numbers ("12" is game 12, not 1 and 2).
-    std::vector<int> asked;
+    std::set<int> listed;
     for (const char* p = which; *p;) {
         char* end = nullptr;
         const long n = std::strtol(p, &end, 10);
-        if (end == p) break;
-        asked.push_back(static_cast<int>(n));
-        p = *end == ',' ? end + 1 : end;
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        listed.insert(static_cast<int>(n));
+        p = end;
     }
-    const bool every = asked.size() == 1 && asked[0] == 1;
-    for (int g : {1, 2, 3, 4, 5, 6, 7, 8, 12, 24}) {
-        if (!every && std::find(asked.begin(), asked.end(), g) == asked.end()) continue;
+    const bool every = std::string(which) == "1";
+    for (int g = 1; g <= 44; ++g) {
+        if (!kit::has_bot("room_juego" + std::to_string(g)) || (!every && !listed.count(g)))
+            continue;
         std::vector<long> fair;
         int red_wins = 0, hard_red = 0, hard_blue = 0, unfinished = 0;
         for (int s = 1; s <= seeds; ++s) {

@@ -240,7 +240,7 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
         bool shown_under_overlay;
     };
     const Case cases[] = {
-        {"room_juego9", L::Room, true},        {"room_juego13_4", L::Room, true},
+        {"room_juego5", L::Room, true},        {"room_juego13_4", L::Room, true},
         {"room_juego39", L::Room, true},       {"room_juego41", L::Room, true},
         {"room_juego37", L::Gui, false},       {"room_juego38", L::Gui, false},
         {"room_juego40_2", L::Gui, false},     {"room_juego43", L::Gui, false},
