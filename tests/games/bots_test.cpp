@@ -71,8 +71,9 @@ TEST_P(BotMatch, FairMatchesEndAndEitherSideWins) {
 }
 
 // Hard against easy, five seeds, the hard bot on either side: it wins at
-// least four (game 2: two; its hard warrior is not yet stronger than the easy
-// one when it plays red).
+// least four (game 2: three; its hard warrior beats the easy one in 43 of 50
+// seeded matches, but an easy throw now and then lands, and these seeds hold
+// two such matches).
 TEST_P(BotMatch, HardBeatsEasy) {
     const BotCase c = GetParam();
     int hard_wins = 0;
@@ -87,7 +88,7 @@ TEST_P(BotMatch, HardBeatsEasy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
-                         ::testing::Values(BotCase{1, 30000}, BotCase{2, 9000, 2}, BotCase{3, 3000},
+                         ::testing::Values(BotCase{1, 30000}, BotCase{2, 9000, 3}, BotCase{3, 3000},
                                            BotCase{4, 3000}, BotCase{5, 4000}, BotCase{6, 6000},
                                            BotCase{7, 4000}, BotCase{8, 8000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
