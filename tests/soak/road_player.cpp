@@ -402,8 +402,10 @@ private:
             }
         }
         set_bots(levels[1], levels[2]);
-        match_->red_bot = levels[1];
-        match_->blue_bot = levels[2];
+        // With no --bot levels, the menu's one-player switch (which the stray
+        // taps may have turned on) decides blue.
+        match_->red_bot = kit::bot_level(1);
+        match_->blue_bot = kit::bot_level(2);
     }
     // As `zorbling --bot`: the computer's levels for red and blue (0: none).
     void set_bots(int red, int blue) {
@@ -481,7 +483,7 @@ private:
         // The players: the autoplay's presses as fingers on the hold buttons
         // of the sides the computer does not play.
         autoplay_->feed(f, [this](int key, bool down) {
-            if (!rt_.bot_levels[key == zr::KEY_F1 ? 1 : 2]) finger(key, down);
+            if (!kit::bot_level(key == zr::KEY_F1 ? 1 : 2)) finger(key, down);
         });
     }
 

@@ -52,7 +52,9 @@ struct Match {
     double seconds = 0;             // game time at its frame rates
     int red = 0, blue = 0;          // points at the end (the most seen)
     double last_point_seconds = 0;  // game time of the last point
-    int red_bot = 0, blue_bot = 0;  // the computer's level on each side (0: random presses)
+    // The computer's level on each side (0: random presses); blue's may come
+    // from the menu's one-player switch.
+    int red_bot = 0, blue_bot = 0;
     enum class End { Won, Back, Long, Running } end = End::Running;
 };
 
