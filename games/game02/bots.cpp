@@ -20,8 +20,8 @@ namespace {
 // 60 fps; the distance grows with the square of the power, the time with it.
 constexpr double kRefPower = 80, kRefRange = 620, kRefFlight = 56;
 
-// An axe leaves the hand 20 px behind the warrior's middle.
-constexpr double kHandBehind = 20;
+// An axe leaves the hand 20 px behind and 20 px above the warrior's middle.
+constexpr double kHand = 20;
 
 // How far a platform was seen to go, and where its rider will be.
 struct Ride {
@@ -93,7 +93,7 @@ bool clear_of_rocks(const Plan& p, const Warrior& me, double from, double dir, d
     const double range = p.range_per_power2 * power * power;
     const double flight = kRefFlight * power / kRefPower * frame_scale;
     const double rise = range / flight;  // px a frame upwards at the start
-    const double y0 = me.y - kHandBehind;
+    const double y0 = me.y - kHand;
     constexpr double kMargin = 22;  // half an axe
     for (int i = 0; i < 2; ++i) {
         if (!rocks[i]) continue;
@@ -126,7 +126,7 @@ bool play(kit::Bot& b) {
     if (const zr::Entity* r = zr::first<obj_asteroid1j2>()) p.rocks[0].see(*r);
     if (const zr::Entity* r = zr::first<obj_asteroid2j2>()) p.rocks[1].see(*r);
     const double frame_scale = zr::fps() / 60.0;
-    const double behind = b.side == 1 ? -kHandBehind : kHandBehind;
+    const double behind = b.side == 1 ? -kHand : kHand;
 
     // Judge the last throw where the axe comes down to the rival's height.
     if (const auto* mine = static_cast<const Axe*>(axe_of(b.side)); mine && p.judging) {
