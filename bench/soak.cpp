@@ -1,9 +1,8 @@
 // zorbling-soak: the road player for as long as you like. Exits 1 when a
 // check failed (the failures are printed), 0 otherwise.
 //
-//   build-asan/zorbling-soak --minutes 30 --seed 7 [--games 1,2,5] [--verbose]
+//   build-asan/zorbling-soak --minutes 30 --seed 7 [--games 1,2,5] [--no-bots] [--verbose]
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -24,6 +23,10 @@ int main(int argc, char** argv) {
     app.add_option("--games", games, "comma-separated games to steer the roulette to");
     app.add_option("--match-limit", o.match_limit_seconds,
                    "seconds of game time after which a match counts as stuck");
+    bool no_bots = false;
+    app.add_flag("--no-bots", no_bots,
+                 "random presses in every match (by default the computer players take turns "
+                 "with them)");
     app.add_flag("--verbose", o.verbose, "one line per match");
     app.add_option("--dump-frame", o.dump_frame, "write the state after this frame");
     app.add_option("--dump", o.dump_file, "file of --dump-frame");
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << "zorbling-soak: " << e.what() << "\n";
         return 2;
     }
+    o.bots = !no_bots;
     if (minutes > 0) o.seconds = minutes * 60;
     if (o.seconds <= 0 && o.frames <= 0 && o.rounds <= 0) o.seconds = 60;
     std::stringstream ss(games);

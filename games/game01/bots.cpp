@@ -55,7 +55,12 @@ bool play(kit::Bot& b) {
     if (!b.down && b.up <= 1) p.aim_error = b.misjudge(14);
     // A footballer that runs into the boards and stops tries again.
     if (b.down && b.held > 25 && me->body_speed() < 2) return false;
-    if (b.down && zr::point_distance(me->x, me->y, tx, ty) < 24 && tx != bx) return false;
+    // It stops the moment its key is up, a reaction time after it asks: ask
+    // that far before the spot behind the ball (an easy one asks late and
+    // overshoots).
+    const double early = b.level == kit::kBotEasy ? 0.5 : 1.0;
+    const double stop = 24 + me->body_speed() * b.lead * early;
+    if (b.down && zr::point_distance(me->x, me->y, tx, ty) < stop && tx != bx) return false;
     return kit::steer(b, p.turn, facing, want + p.aim_error, 40);
 }
 

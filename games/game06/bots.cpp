@@ -16,6 +16,8 @@ namespace {
 constexpr double kHighest = 150, kLowest = 482;
 constexpr double kBodyTop = 64, kBodyBottom = 40;
 
+constexpr long kRejudge = 45;  // frames
+
 struct Plan {
     double bullet_speed = 12;  // px a frame, learnt from the side's own bullets
     double aim_error = 0;
@@ -44,7 +46,10 @@ bool play(kit::Bot& b) {
     if (mine && std::fabs(mine->vx()) > 6) p.bullet_speed = std::fabs(mine->vx());
 
     if (me->armado == 1) {
-        if (p.fresh) {
+        // A shot that never lines up is judged afresh now and then, as a
+        // player who has waited too long looks again (the carts can glide in
+        // step so that one misjudgement never meets the rival at all).
+        if (p.fresh || (b.up > 0 && b.up % kRejudge == 0)) {
             p.aim_error = b.misjudge(40);
             p.fresh = false;
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/bot.h"
 #include "tests/harness.h"
 
 namespace zt {
@@ -49,6 +50,25 @@ protected:
     }
     void press(int side) { zr::press_like_keyboard(sim->rt, kSideKey[side], true); }
     void release(int side) { zr::press_like_keyboard(sim->rt, kSideKey[side], false); }
+    // The computer plays `side` (kit/bot.h) from the next frame on, as
+    // `--bot` has it; level 0 gives the side back to the test's keys.
+    void computer_plays(int side, int level = kit::kBotHard) { sim->rt.bot_levels[side] = level; }
+    // A player who plays to score: the computer plays `side` until its score
+    // goes up, then the side is the test's again and its key goes up in one
+    // more frame. Returns the frames to the point, -1 if none came in `limit`.
+    long computer_scores(int side, long limit = 2000) {
+        const long start = sim->rt.frame();
+        const double before = score(side);
+        computer_plays(side);
+        long took = -1;
+        for (long i = 0; i < limit && took < 0; ++i) {
+            frame();
+            if (score(side) != before) took = sim->rt.frame() - start;
+        }
+        computer_plays(side, 0);
+        frame();
+        return took;
+    }
     double score(int side) const {
         return sim->g("puntajej" + std::to_string(side) + "j" + game_number());
     }

@@ -72,9 +72,20 @@ TEST_P(BotMatch, FairMatchesEndAndEitherSideWins) {
     EXPECT_GT(wins[2], 0) << "blue never won";
 }
 
+// Easy against easy, three seeds: the weakest players also finish, however
+// far they misjudge (no pair of misjudgements leaves both waiting for ever).
+TEST_P(BotMatch, EasyMatchesEnd) {
+    const BotCase c = GetParam();
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        const Match m = play_match(c.game, kit::kBotEasy, kit::kBotEasy, seed, c.limit * 3);
+        EXPECT_GE(m.frames, 0) << "seed " << seed << ": " << m.red << "-" << m.blue;
+    }
+}
+
 // Hard against easy, five seeds, the hard bot on either side: it wins at
-// least four (game 2: two; its hard warrior is not yet stronger than the easy
-// one when it plays red).
+// least four (game 2: three; its hard warrior beats the easy one in 43 of 50
+// seeded matches, but an easy throw now and then lands, and these seeds hold
+// two such matches).
 TEST_P(BotMatch, HardBeatsEasy) {
     const BotCase c = GetParam();
     int hard_wins = 0;
@@ -92,7 +103,7 @@ TEST_P(BotMatch, HardBeatsEasy) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                          ::testing::Values(BotCase{1, 30000},
-                                           BotCase{2, 9000, 2},
+                                           BotCase{2, 9000, 3},
                                            BotCase{3, 3000},
                                            BotCase{4, 3000},
                                            BotCase{5, 4000},

@@ -15,67 +15,30 @@ namespace {
 
 using namespace game01;
 
-// Player 1 as a person who aims: turn until facing a spot behind the ball on
-// the line to the blue goal, run there and stop; turn until facing the ball,
-// which then lies between the footballer and the goal, and run through it.
-// Only presses and releases F1; records what it did as an input script.
-class Aimer {
+// What red's key did, frame by frame, as an input script: the computer's
+// presses, written down so that the keyboard can play them again.
+class KeyRecorder {
 public:
+    // At the start of a frame: the key as the last frame read it.
     void feed(zr::Runtime& r) {
-        auto* j = zr::first<obj_jugadorj1>();
-        auto* b = zr::first<obj_pelota>();
-        if (!j || !b || kit::match_over()) return set(r, false);
-        const double facing = -j->body_angle();
-        if (!down_) {
-            if (b->gol == 1 || b->body_speed() > 1.5) return;  // wait for a still ball
-            const double gx = 1250, gy = 360;                  // the middle of the blue goal
-            const double to_goal = zr::point_direction(b->x, b->y, gx, gy);
-            const double sx = b->x - zr::lengthdir_x(kBehind, to_goal);
-            const double sy = b->y - zr::lengthdir_y(kBehind, to_goal);
-            const bool lined_up = zr::point_distance(j->x, j->y, sx, sy) < kNear;
-            shooting_ = lined_up;
-            tx_ = lined_up ? b->x : sx;
-            ty_ = lined_up ? b->y : sy;
-            const double want = zr::point_direction(j->x, j->y, tx_, ty_);
-            if (std::fabs(zr::angle_difference(facing, want)) <= 2) {
-                best_ = zr::point_distance(j->x, j->y, tx_, ty_);
-                ran_ = 0;
-                set(r, true);
-            }
-            return;
-        }
-        ++ran_;
-        if (shooting_) {
-            if (b->body_speed() > 8 || ran_ > 60) set(r, false);
-            return;
-        }
-        const double d = zr::point_distance(j->x, j->y, tx_, ty_);
-        if (d < 10 || d > best_ + 0.5 || ran_ > 120) set(r, false);
-        best_ = std::min(best_, d);
+        const bool down = r.key_held(zr::KEY_F1);
+        if (down == down_) return;
+        down_ = down;
+        const long at = r.frame() - 1;
+        events.push_back({at, down});
+        script_ << at << (down ? " press F1\n" : " release F1\n");
     }
 
     std::string script() const { return script_.str(); }
     std::vector<std::pair<long, bool>> events;
 
 private:
-    static constexpr double kBehind = 80;  // px behind the ball
-    static constexpr double kNear = 24;
-
-    void set(zr::Runtime& r, bool down) {
-        if (down == down_) return;
-        down_ = down;
-        zr::press_like_keyboard(r, zr::KEY_F1, down);  // as the script's press F1 does
-        events.push_back({r.frame(), down});
-        script_ << r.frame() << (down ? " press F1\n" : " release F1\n");
-    }
-
-    bool down_ = false, shooting_ = false;
-    double tx_ = 0, ty_ = 0, best_ = 0;
-    int ran_ = 0;
+    bool down_ = false;
     std::ostringstream script_;
 };
 
-// The football room, with the aimer at player 1's button when asked.
+// The football room; when asked, a player who aims (the hard computer
+// player) plays red, and its key presses are recorded.
 class Football : public zt::ArenaTest {
 protected:
     Football() : ArenaTest("room_juego1", 1) {}
@@ -83,6 +46,7 @@ protected:
     void enter_aiming() {
         aiming_ = true;
         enter();
+        computer_plays(1);
     }
     void on_frame(zr::Runtime& r) override {
         if (aiming_) aimer.feed(r);
@@ -111,7 +75,7 @@ protected:
         return false;
     }
 
-    Aimer aimer;
+    KeyRecorder aimer;
 
 private:
     bool aiming_ = false;
@@ -231,8 +195,9 @@ TEST_F(Football, RecordedKeyPressesReplayTheSameGoal) {
     const long goal = run_to_red_goal(400);
     ASSERT_GE(goal, 0);
     const std::vector<std::pair<long, bool>> recorded = aimer.events;
-    aimer = Aimer();
-    enter();  // a new run, the aimer only recorded
+    ASSERT_FALSE(recorded.empty());
+    aimer = KeyRecorder();
+    enter();  // a new run: the keyboard plays what the computer pressed
     for (auto [at, down] : recorded) {
         if (down)
             sim->press(at, zr::KEY_F1);
@@ -383,9 +348,10 @@ TEST_F(Football, BorderAndBumpSoundsOncePerContact) {
 
 TEST_F(Football, ScriptedMatchThroughTheBinaryReachesFiveGoalsAndTheOverlay) {
     // The aimer plays a whole match in process; its key presses, as an input
-    // script, then play the same match in the real binary.
+    // script, then play the same match in the real binary (where the
+    // computer plays no side).
     enter_aiming();
-    for (int g = 0; g < 5; ++g) ASSERT_GE(run_to_red_goal(800), 0) << "goal " << g + 1;
+    for (int g = 0; g < 5; ++g) ASSERT_GE(run_to_red_goal(3000), 0) << "goal " << g + 1;
     sim->run(5);
     ASSERT_NE(sim->first("obj_win"), nullptr);
     const long frames = sim->rt.frame() + 5;

@@ -42,22 +42,8 @@ protected:
         return false;
     }
 
-    // A player eats: aim, hold until the point is in, let go. Retries after a
-    // miss (a shove from the other creature). Returns the frames it took, -1 if
-    // no point came.
-    long eat(int side, int tries = 6) {
-        const long start = sim->rt.frame();
-        const double before = score(side);
-        for (int k = 0; k < tries; ++k) {
-            if (!aim(side)) continue;
-            press(side);
-            for (int i = 0; i < 200 && score(side) == before; ++i) frame();
-            release(side);
-            frame();
-            if (score(side) > before) return sim->rt.frame() - start;
-        }
-        return -1;
-    }
+    // A player eats: the computer plays the side until it has scored.
+    long eat(int side) { return computer_scores(side, 1200); }
 };
 
 // ---- scoring -----------------------------------------------------------------------------

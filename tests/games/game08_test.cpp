@@ -37,27 +37,19 @@ protected:
         frame();
     }
 
-    // The powered ship hunts: button up while it spins towards the other ship,
-    // held while it faces it; a new power-up whenever it runs out.
+    // The powered ship hunts: the hard computer player steers it at the other
+    // ship; a new power-up whenever it runs out.
     bool hunt(int side) {
         const double before = score(side);
-        for (int i = 0; i < 1500; ++i) {
+        computer_plays(side);
+        bool scored = false;
+        for (int i = 0; i < 1500 && !scored; ++i) {
             if (ship(side)->relojdisparando == 0) power_up(side);
-            Ship* n = ship(side);
-            Ship* o = ship(3 - side);
-            const double d = zr::point_direction(n->x, n->y, o->x, o->y);
-            if (std::abs(zr::angle_difference(heading(side), d)) <= 6)
-                press(side);
-            else
-                release(side);
             frame();
-            if (score(side) > before) {
-                release(side);
-                return true;
-            }
+            scored = score(side) > before;
         }
-        release(side);
-        return false;
+        computer_plays(side, 0);
+        return scored;
     }
 };
 

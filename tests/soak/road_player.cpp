@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "kit/bot.h"
 #include "runtime/driver.h"
 #include "runtime/runtime.h"
 
@@ -82,14 +83,18 @@ int game_of(const std::string& r) {
     return std::atoi(r.c_str() + 10);
 }
 
-zr::TypeInfo* type(const char* name) { return zr::TypeRegistry::get().find(name); }
+zr::TypeInfo* type(const char* name) {
+    return zr::TypeRegistry::get().find(name);
+}
 
 zr::Entity* first(zr::Runtime& rt, const char* name) {
     zr::TypeInfo* t = type(name);
     return t ? rt.first_of(*t) : nullptr;
 }
 
-bool exists(zr::Runtime& rt, const char* name) { return first(rt, name) != nullptr; }
+bool exists(zr::Runtime& rt, const char* name) {
+    return first(rt, name) != nullptr;
+}
 
 struct Point {
     double x, y;
@@ -185,9 +190,12 @@ public:
 private:
     // ---- helpers -----------------------------------------------------------------
 
-    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    double uniform(double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng_);
+    }
     long irand(long a, long b) { return std::uniform_int_distribution<long>(a, b)(rng_); }
     bool chance(double p) { return uniform(0, 1) < p; }
+    static const char* player_name(int bot) { return bot ? kit::bot_level_name(bot) : "rand"; }
     static std::string num(double v) {
         char b[32];
         std::snprintf(b, sizeof b, v == std::floor(v) ? "%.0f" : "%.1f", v);
@@ -238,11 +246,14 @@ private:
         if (room != last_room_) entered(room);
         if (tap_up_ >= 0 || back_up_ >= 0) return;  // one gesture at a time
 
-        if (room == "room_privacypol") privacy();
-        else if (room == "room0_ozz") menu();
+        if (room == "room_privacypol")
+            privacy();
+        else if (room == "room0_ozz")
+            menu();
         else if (room == "room1_ozz") {
             if (f >= next_action_) back_key();
-        } else if (is_game_room(room)) game();
+        } else if (is_game_room(room))
+            game();
         else if (f - room_since_ > 600) {
             fail("stayed 600 frames in " + room);
             wait(1 << 30);
@@ -306,7 +317,8 @@ private:
     void menu() {
         const long f = rt_.frame();
         const int jue = rt_.global("jue").as_int();
-        if (jue < 1 || jue > kGames) fail("jue is " + num(rt_.global("jue").num()) + " in the menu");
+        if (jue < 1 || jue > kGames)
+            fail("jue is " + num(rt_.global("jue").num()) + " in the menu");
         zr::Entity* play = first(rt_, "obj_play_ozz");
         if (spin_started_ < 0 && play && play->get_var("presionado").value_or(0) == 1)
             spin_started_ = f;
@@ -372,12 +384,40 @@ private:
         back_at_ = chance(0.06) ? irand(60, 2400) : -1;
         autoplay_.emplace(rng_());
         back_pressed_ = false;
+        choose_players();
+    }
+
+    // Who plays this match, in turns per game: the computer on both sides at
+    // levels drawn for each, the computer on one side against random presses
+    // on the other, then random presses on both.
+    void choose_players() {
+        int levels[3] = {0, 0, 0};
+        if (o_.bots && kit::has_bot(match_->room)) {
+            const int turn = turns_[match_->game]++ % 3;
+            if (turn == 0) {
+                levels[1] = static_cast<int>(irand(kit::kBotEasy, kit::kBotHard));
+                levels[2] = static_cast<int>(irand(kit::kBotEasy, kit::kBotHard));
+            } else if (turn == 1) {
+                levels[irand(1, 2)] = static_cast<int>(irand(kit::kBotEasy, kit::kBotHard));
+            }
+        }
+        set_bots(levels[1], levels[2]);
+        // With no --bot levels, the menu's one-player switch (which the stray
+        // taps may have turned on) decides blue.
+        match_->red_bot = kit::bot_level(1);
+        match_->blue_bot = kit::bot_level(2);
+    }
+    // As `zorbling --bot`: the computer's levels for red and blue (0: none).
+    void set_bots(int red, int blue) {
+        rt_.bot_levels[1] = red;
+        rt_.bot_levels[2] = blue;
     }
 
     void end_match(Match::End end) {
         if (!match_) return;
         Match m = *match_;
         match_.reset();
+        set_bots(0, 0);
         m.end = end;
         m.frames = rt_.frame() - m.start_frame;
         m.seconds = match_seconds_;
@@ -393,14 +433,19 @@ private:
             g.long_++;
         }
         g.points += m.red + m.blue;
+        if (m.red_bot || m.blue_bot) {
+            g.bot_matches++;
+            if (end == Match::End::Won) g.bot_won++;
+        }
         if (o_.verbose)
-            std::printf("%8ld  game %2d  %-18s %7.1f s  %d:%d (last point at %.1f s)  %s\n",
-                        m.start_frame, m.game, m.room.c_str(), m.seconds, m.red, m.blue,
-                        m.last_point_seconds,
-                        end == Match::End::Won     ? "won"
-                        : end == Match::End::Back  ? "left by the back key"
-                        : end == Match::End::Long  ? "left at the time limit"
-                                                   : "running at the end");
+            std::printf(
+                "%8ld  game %2d  %-18s %-4s v %-4s %7.1f s  %d:%d (last point at %.1f s)  %s\n",
+                m.start_frame, m.game, m.room.c_str(), player_name(m.red_bot),
+                player_name(m.blue_bot), m.seconds, m.red, m.blue, m.last_point_seconds,
+                end == Match::End::Won    ? "won"
+                : end == Match::End::Back ? "left by the back key"
+                : end == Match::End::Long ? "left at the time limit"
+                                          : "running at the end");
         rep_.matches.push_back(m);
     }
 
@@ -435,8 +480,11 @@ private:
             wait(irand(30, 120));
             return;
         }
-        // The players: the autoplay's presses as fingers on the hold buttons.
-        autoplay_->feed(f, [this](int key, bool down) { finger(key, down); });
+        // The players: the autoplay's presses as fingers on the hold buttons
+        // of the sides the computer does not play.
+        autoplay_->feed(f, [this](int key, bool down) {
+            if (!kit::bot_level(key == zr::KEY_F1 ? 1 : 2)) finger(key, down);
+        });
     }
 
     bool card_shown() {
@@ -517,7 +565,8 @@ private:
             const std::string g = std::to_string(match_->game);
             const int red = rt_.global("puntajej1j" + g).as_int();
             const int blue = rt_.global("puntajej2j" + g).as_int();
-            if (red + blue > match_->red + match_->blue) match_->last_point_seconds = match_seconds_;
+            if (red + blue > match_->red + match_->blue)
+                match_->last_point_seconds = match_seconds_;
             match_->red = std::max(match_->red, red);
             match_->blue = std::max(match_->blue, blue);
         }
@@ -539,9 +588,9 @@ private:
         if (restart_tapped_ >= 0 && !exists(rt_, "obj_win")) restart_tapped_ = -1;
         if ((rt_.frame() & 63) == 0) {
             for (zr::Entity* e : rt_.entities()) {
-                if (!e->alive() || (std::isfinite(e->x) && std::isfinite(e->y) &&
-                                    std::isfinite(e->angle) && std::isfinite(e->xscale) &&
-                                    std::isfinite(e->yscale)))
+                if (!e->alive() ||
+                    (std::isfinite(e->x) && std::isfinite(e->y) && std::isfinite(e->angle) &&
+                     std::isfinite(e->xscale) && std::isfinite(e->yscale)))
                     continue;
                 const std::string t = e->type().name;
                 if (bad_types_.insert(t).second) fail(t + " has a position that is not a number");
@@ -581,6 +630,7 @@ private:
     long back_at_ = -1;
     bool back_pressed_ = false;
     std::optional<zr::Autoplay> autoplay_;
+    std::map<int, int> turns_;  // matches begun per game, for who plays the next
 
     long overlay_since_ = -1;
     int choice_ = -1;
@@ -599,8 +649,7 @@ std::vector<int> built_games() {
     zr::RoomRegistry& reg = zr::RoomRegistry::get();
     for (int g = 1; g <= kGames; ++g) {
         const std::string base = "room_juego" + std::to_string(g);
-        if (reg.defined(base) || (g == 37 && reg.defined("room_vars_manitas")))
-            out.push_back(g);
+        if (reg.defined(base) || (g == 37 && reg.defined("room_vars_manitas"))) out.push_back(g);
     }
     return out;
 }
@@ -615,12 +664,13 @@ Report run_road(const Options& o) {
 std::string Report::table() const {
     std::ostringstream s;
     char b[512];
-    std::snprintf(b, sizeof b, "%-6s %7s %5s %5s %5s %7s %8s %10s %8s\n", "game", "matches",
-                  "won", "back", "long", "points", "mean s", "longest s", "entities");
+    std::snprintf(b, sizeof b, "%-6s %7s %5s %5s %5s %5s %7s %7s %8s %10s %8s\n", "game", "matches",
+                  "won", "back", "long", "bots", "bot won", "points", "mean s", "longest s",
+                  "entities");
     s << b;
     for (const auto& [g, st] : games) {
-        std::snprintf(b, sizeof b, "%-6d %7d %5d %5d %5d %7d %8.1f %10.1f %8d\n", g, st.matches,
-                      st.won, st.back, st.long_, st.points,
+        std::snprintf(b, sizeof b, "%-6d %7d %5d %5d %5d %5d %7d %7d %8.1f %10.1f %8d\n", g,
+                      st.matches, st.won, st.back, st.long_, st.bot_matches, st.bot_won, st.points,
                       st.won ? st.total_seconds / st.won : 0.0, st.longest_seconds,
                       st.max_entities);
         s << b;

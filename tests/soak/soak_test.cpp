@@ -1,9 +1,11 @@
-// The short soak: the whole road, seeded, with random play until every built
-// game has been played several times. The long one is `zorbling-soak`.
+// The short soak: the whole road, seeded, with random play and the computer
+// players until every built game has been played several times. The long one
+// is `zorbling-soak`.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "kit/bot.h"
 #include "tests/soak/road_player.h"
 
 namespace {
@@ -28,13 +30,17 @@ TEST_P(SoakRoad, EveryBuiltGameSurvivesRandomPlay) {
     const soak::Report r = soak::run_road(o);
     std::printf("%s", r.table().c_str());
     EXPECT_TRUE(r.ok()) << failures(r);
-    // Whether random play scores or wins is the game's nature (a football
-    // match takes it many minutes): shown, not checked.
+    // Whether random play wins is the game's nature (a football match takes
+    // it many minutes); the computer players, who play both sides of every
+    // game's first match and of every third after it, bring every game that
+    // has them to the overlay.
     for (int g : soak::built_games()) {
         auto it = r.games.find(g);
         ASSERT_NE(it, r.games.end()) << "game " << g << " was never played";
-        if (it->second.won == 0)
-            std::printf("game %d: no random match reached the overlay\n", g);
+        if (kit::has_bot("room_juego" + std::to_string(g))) {
+            EXPECT_GT(it->second.bot_matches, 0) << "game " << g;
+            EXPECT_GT(it->second.bot_won, 0) << "no match of game " << g << " reached the overlay";
+        }
     }
 }
 
