@@ -120,9 +120,9 @@ RoomResult bench_room(const std::string& room, long frames, bool draw, const std
             drawms.push_back(rt.last_frame_timing().draw_ns / 1e6 + present);
             presentms.push_back(present);
             if (i == 0)
-                r.first_frame_ms = std::chrono::duration<double, std::milli>(
-                                       std::chrono::steady_clock::now() - f0)
-                                       .count();
+                r.first_frame_ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0)
+                        .count();
             if (zr::Renderer* ren = rt.renderer()) {
                 calls.push_back(ren->stats().draw_calls);
                 switches.push_back(ren->stats().texture_switches);
@@ -400,8 +400,7 @@ int main(int argc, char** argv) {
     app.add_flag("--no-draw", no_draw, "time the logic only");
     int bare_frames = 0;
     std::string bare_out;
-    app.add_option("--bare-window", bare_frames, "(internal) run as the bare window")
-        ->group("");
+    app.add_option("--bare-window", bare_frames, "(internal) run as the bare window")->group("");
     app.add_option("--bare-out", bare_out, "(internal) where the bare window reports")->group("");
     int gl_threads = 0;
     app.add_option("--gl-threads", gl_threads,
@@ -449,8 +448,8 @@ int main(int argc, char** argv) {
     const std::string dir = temp_dir();
     accept_privacy(dir);
     std::vector<RoomResult> results;
-    std::printf("%-18s %7s %7s %7s %9s  %7s %7s %7s  %5s %5s %5s %9s %7s %6s\n", "room",
-                "logic", "p99", "max", "lg-drawn", "draw", "p99", "max", "calls", "texsw", "ents",
+    std::printf("%-18s %7s %7s %7s %9s  %7s %7s %7s  %5s %5s %5s %9s %7s %6s\n", "room", "logic",
+                "p99", "max", "lg-drawn", "draw", "p99", "max", "calls", "texsw", "ents",
                 "logic-fps", "first", "pages");
     for (const auto& room : rooms) {
         // Logic alone: the same seed and frames with nothing drawn.
@@ -483,16 +482,19 @@ int main(int argc, char** argv) {
     const double rss_ratio = rss_window > 0 && rss_bare > 0 ? rss_window / rss_bare : -1;
     std::printf("start-up to the first menu frame, best of 5: %.1f ms headless\n", st_headless);
     if (!no_draw) {
-        std::printf("  window, shader cache on:  %.1f ms, bare window %.1f ms: %.2f times "
-                    "(budget 1.6)\n",
-                    warm.game, warm.bare, warm.ratio());
-        std::printf("  window, shader cache off: %.1f ms, bare window %.1f ms: %.2f times "
-                    "(budget 300 ms)\n",
-                    cold.game, cold.bare, cold.ratio());
+        std::printf(
+            "  window, shader cache on:  %.1f ms, bare window %.1f ms: %.2f times "
+            "(budget 1.6)\n",
+            warm.game, warm.bare, warm.ratio());
+        std::printf(
+            "  window, shader cache off: %.1f ms, bare window %.1f ms: %.2f times "
+            "(budget 300 ms)\n",
+            cold.game, cold.bare, cold.ratio());
     }
-    std::printf("peak resident memory over the menu and every room: %.1f MB in a window, bare GL "
-                "window %.1f MB: %.2f times (budget 150 MB, 1.7 times); %.1f MB headless\n",
-                rss_window, rss_bare, rss_ratio, rss_headless);
+    std::printf(
+        "peak resident memory over the menu and every room: %.1f MB in a window, bare GL "
+        "window %.1f MB: %.2f times (budget 150 MB, 1.7 times); %.1f MB headless\n",
+        rss_window, rss_bare, rss_ratio, rss_headless);
     std::printf("%u cores, llvmpipe with %s rasteriser threads, load average %.1f before the run\n",
                 std::thread::hardware_concurrency(),
                 SDL_getenv("LP_NUM_THREADS") ? SDL_getenv("LP_NUM_THREADS") : "one per core",

@@ -274,7 +274,9 @@ inline bool pointer_held() {
 // ---- testing keys ------------------------------------------------------------------
 // Keys that only serve testing (the roulette's spin length, arena restarts) act
 // only in a run started with --test-keys: on a shared keyboard a player may hit them.
-inline bool test_keys_enabled() { return rt().test_keys; }
+inline bool test_keys_enabled() {
+    return rt().test_keys;
+}
 
 // ---- sound -----------------------------------------------------------------------
 inline void play_sound(const std::string& name, bool loop = false, double gain = 1.0) {

@@ -166,8 +166,8 @@ std::string dump_json(Runtime& rt) {
         j["loop"] = s.loop;
         sounds.push_back(std::move(j));
     }
-    d["sounds_dropped"] = static_cast<std::int64_t>(rt.sounds_dropped()) +
-                          static_cast<std::int64_t>(first_sound);
+    d["sounds_dropped"] =
+        static_cast<std::int64_t>(rt.sounds_dropped()) + static_cast<std::int64_t>(first_sound);
     const auto& calls = rt.platform_calls();
     const size_t first_call = calls.size() - std::min(calls.size(), rt.log_limit());
     Json& platform = d["platform"] = Json::array();

@@ -28,8 +28,8 @@ struct Options {
     std::string screenshot;
     long shot_frame = -1;
     bool autoplay = false;
-    bool test_keys = false;  // --test-keys: the testing keys act
-    int bots[3] = {0, 0, 0};  // --bot: the computer's level per side (1 red, 2 blue)
+    bool test_keys = false;          // --test-keys: the testing keys act
+    int bots[3] = {0, 0, 0};         // --bot: the computer's level per side (1 red, 2 blue)
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
 };
 

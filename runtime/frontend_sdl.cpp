@@ -10,11 +10,11 @@
 #include <map>
 #include <vector>
 
-#include "runtime/audio.h"
 #include "runtime/atlas_pages.h"
+#include "runtime/audio.h"
 #include "runtime/audio_sdl.h"
-#include "runtime/platform_desktop.h"
 #include "runtime/input_map.h"
+#include "runtime/platform_desktop.h"
 #include "runtime/render_sdl.h"
 #include "runtime/runtime.h"
 #include "runtime/signals.h"

@@ -6,14 +6,22 @@ namespace zr {
 
 // Off Android every ad call is recorded and does nothing; the interstitial
 // is never ready and the banner has no width.
-void ads_init(const std::string& unit) { rt().log_platform_call("ads_init", {unit}); }
-void ads_test_device(const std::string& id) { rt().log_platform_call("ads_test_device", {id}); }
+void ads_init(const std::string& unit) {
+    rt().log_platform_call("ads_init", {unit});
+}
+void ads_test_device(const std::string& id) {
+    rt().log_platform_call("ads_test_device", {id});
+}
 std::string ads_interstitial_status() {
     rt().log_platform_call("ads_interstitial_status");
     return "Not Ready";
 }
-void ads_load_interstitial() { rt().log_platform_call("ads_load_interstitial"); }
-void ads_show_interstitial() { rt().log_platform_call("ads_show_interstitial"); }
+void ads_load_interstitial() {
+    rt().log_platform_call("ads_load_interstitial");
+}
+void ads_show_interstitial() {
+    rt().log_platform_call("ads_show_interstitial");
+}
 void ads_banner_add(double x, double y, int size_code) {
     rt().log_platform_call("ads_banner_add",
                            {std::to_string(x), std::to_string(y), std::to_string(size_code)});
@@ -21,9 +29,15 @@ void ads_banner_add(double x, double y, int size_code) {
 void ads_banner_move(double x, double y) {
     rt().log_platform_call("ads_banner_move", {std::to_string(x), std::to_string(y)});
 }
-void ads_banner_show() { rt().log_platform_call("ads_banner_show"); }
-void ads_banner_hide() { rt().log_platform_call("ads_banner_hide"); }
-double ads_banner_width() { return 0; }
+void ads_banner_show() {
+    rt().log_platform_call("ads_banner_show");
+}
+void ads_banner_hide() {
+    rt().log_platform_call("ads_banner_hide");
+}
+double ads_banner_width() {
+    return 0;
+}
 
 void share_text(const std::string& text) {
     rt().log_platform_call("share", {text});
@@ -41,6 +55,8 @@ std::string device_language() {
     if (!rt().language.empty()) return rt().language;
     return rt().platform().language();
 }
-int display_width() { return rt().platform().display_width(); }
+int display_width() {
+    return rt().platform().display_width();
+}
 
 }  // namespace zr

@@ -49,6 +49,8 @@ std::unique_ptr<PlatformServices> make_desktop_platform(bool headless) {
     return std::make_unique<DesktopPlatform>(headless);
 }
 
-void set_platform_window(SDL_Window* w) { g_window = w; }
+void set_platform_window(SDL_Window* w) {
+    g_window = w;
+}
 
 }  // namespace zr

@@ -190,7 +190,7 @@ struct SdlRenderer::Impl {
                 if (pid >= 0 && s.group < 0) s.group = pages[static_cast<size_t>(pid)].group;
                 if (static_cast<size_t>(fr.frame) >= s.frames.size())
                     s.frames.resize(static_cast<size_t>(fr.frame) + 1);
-                s.frames[static_cast<size_t>(fr.frame)] = {pid,   fr.x,  fr.y, fr.w,
+                s.frames[static_cast<size_t>(fr.frame)] = {pid,  fr.x,  fr.y, fr.w,
                                                            fr.h, fr.ox, fr.oy};
             }
         }
@@ -203,8 +203,8 @@ struct SdlRenderer::Impl {
             p.failed = true;
             return false;
         }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            px.rgba.data(), px.width, px.height, 32, px.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.rgba.data(), px.width, px.height, 32,
+                                                            px.width * 4, SDL_PIXELFORMAT_RGBA32);
         if (s) p.tex = SDL_CreateTextureFromSurface(ren, s);
         SDL_FreeSurface(s);
         if (!p.tex) {
@@ -445,7 +445,9 @@ int SdlRenderer::loaded_pages() const {
     return n;
 }
 
-size_t SdlRenderer::loaded_page_bytes() const { return impl_->loaded_bytes; }
+size_t SdlRenderer::loaded_page_bytes() const {
+    return impl_->loaded_bytes;
+}
 
 void SdlRenderer::begin_frame(uint32_t clear_rgb) {
     Impl& m = *impl_;

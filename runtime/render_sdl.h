@@ -9,8 +9,8 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 

@@ -49,7 +49,7 @@ struct Placement {
 
 struct PhysicsSettings {
     bool enabled = true;
-    double pixels_per_metre = 50;  // keeps 60 px/frame under Box2D's 2 m/step cap
+    double pixels_per_metre = 50;         // keeps 60 px/frame under Box2D's 2 m/step cap
     double gravity_x = 0, gravity_y = 0;  // metres per second squared, y down
 };
 
@@ -62,7 +62,7 @@ struct CameraSettings {
 struct RoomDef {
     std::string name;
     double width = 1280, height = 720;
-    std::optional<int> fps;      // frame rate set on entry
+    std::optional<int> fps;          // frame rate set on entry
     uint32_t background = 0x000000;  // clear colour
     std::string background_sprite;   // drawn stretched behind everything, or empty
     PhysicsSettings physics;
@@ -127,7 +127,7 @@ struct RoomRegistrar {
 }  // namespace zr
 
 // ZR_ROOM(room_juego1) { r.place("obj_pelota", 640, 360); }
-#define ZR_ROOM(NAME)                                                         \
-    static void zr_room_##NAME(::zr::RoomDef& r);                             \
-    static ::zr::RoomRegistrar zr_room_reg_##NAME(zr_room_##NAME, #NAME);     \
+#define ZR_ROOM(NAME)                                                     \
+    static void zr_room_##NAME(::zr::RoomDef& r);                         \
+    static ::zr::RoomRegistrar zr_room_reg_##NAME(zr_room_##NAME, #NAME); \
     static void zr_room_##NAME([[maybe_unused]] ::zr::RoomDef& r)

@@ -496,7 +496,8 @@ void Runtime::update_input() {
             if (suppressed_.count(key * 4096 + (s & 4095))) continue;
             if (s >= kPlayerDeviceSources && (key == KEY_F1 || key == KEY_F2) && !has_region(key))
                 continue;
-            if (computer_keys_.count(key) && s >= kPlayerDeviceSources && s != kComputerSource + key)
+            if (computer_keys_.count(key) && s >= kPlayerDeviceSources &&
+                s != kComputerSource + key)
                 continue;
             now.insert(key);
         }

@@ -128,7 +128,7 @@ public:
     // ---- random --------------------------------------------------------------------
     void seed(uint64_t s);
     uint64_t seed_value() const { return seed_; }  // the last seed given
-    double random_range(double a, double b);  // uniform a..b
+    double random_range(double a, double b);       // uniform a..b
     double random(double n) { return random_range(0, n); }
     int irandom_range(int a, int b);  // whole number, a..b inclusive
     template <class T>
@@ -236,7 +236,7 @@ public:
     std::string boot_room;  // --room: entered instead of the menu
     std::string language;   // device language code
     bool headless = false;
-    bool test_keys = false;    // --test-keys: the keys that only serve testing act
+    bool test_keys = false;  // --test-keys: the keys that only serve testing act
     // --bot: the computer's level for each side (index 1 red, 2 blue; 0 no
     // computer, 1 easy, 2 fair, 3 hard). When any is set the driver decides
     // both sides and the menu's one-player choice is not used.

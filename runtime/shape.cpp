@@ -49,7 +49,8 @@ WorldShape place_shape(const Shape& sh, double x, double y, double xscale, doubl
         w.r = sh.r * std::max(std::fabs(xscale), std::fabs(yscale));
     } else {
         w.points.reserve(sh.points.size());
-        for (const Vec2& p : sh.points) w.points.push_back(transform(p, x, y, xscale, yscale, c, s));
+        for (const Vec2& p : sh.points)
+            w.points.push_back(transform(p, x, y, xscale, yscale, c, s));
     }
     return w;
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/bot.h"
 #include "kit/shared.h"
 #include "screens/language.h"
 #include "screens/links.h"
 #include "screens/rate_prompt.h"
-#include "kit/bot.h"
 #include "shell/build_settings.h"
 #include "shell/preferences.h"
 #include "shell/settings.h"

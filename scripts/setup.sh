@@ -7,6 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libsimpleini-dev libcli11-dev libgtest-dev
   librsvg2-bin fonts-dosis fonts-lemonada
+  clang-format-14   # the one code style (scripts/check_format.sh)
   libqoi-dev nlohmann-json3-dev
   # the install and the Debian package, and their checkers
   dpkg-dev file man-db desktop-file-utils appstream

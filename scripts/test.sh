@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite; then builds the tests with
+# Builds everything, checks the code's format (scripts/check_format.sh) and
+# runs the whole test suite; then builds the tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the
 # suite again there, the short soak included: any sanitizer report or leak
 # fails. ZORBLING_NO_SANITIZE=1 stops after the first half.
@@ -7,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
 scripts/build.sh
+scripts/check_format.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true
 (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 echo "build and tests: $((SECONDS - start)) s"

@@ -19,7 +19,8 @@
 #define ZORBLING_PROMO1_LINK "https://play.google.com/store/apps/details?id=com.zorbling.rocketpals"
 #endif
 #ifndef ZORBLING_PROMO2_LINK
-#define ZORBLING_PROMO2_LINK "https://play.google.com/store/apps/details?id=com.zorbling.blockbuddies"
+#define ZORBLING_PROMO2_LINK \
+    "https://play.google.com/store/apps/details?id=com.zorbling.blockbuddies"
 #endif
 
 namespace shell {

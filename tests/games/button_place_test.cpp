@@ -2,7 +2,6 @@
 // with their key regions centred on it, and stay wholly on screen, shadow
 // included, when pressed.
 #include <string>
-
 #include <vector>
 
 #include "games/table.h"

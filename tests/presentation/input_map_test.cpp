@@ -289,7 +289,8 @@ TEST(InputMap, ScriptedKeysGoThroughTheKeyboardKeyThatGivesThem) {
     EXPECT_TRUE(sim.rt.key_held(zr::KEY_BACK));
     const int region = zr::add_key_region(0, 328, 500, 392, zr::KEY_F1);
     sim.run(1);
-    EXPECT_TRUE(sim.rt.key_pressed(zr::KEY_F1)) << "held since before: counts once the region is there";
+    EXPECT_TRUE(sim.rt.key_pressed(zr::KEY_F1))
+        << "held since before: counts once the region is there";
     zr::remove_key_region(region);
     sim.run(1);
     EXPECT_TRUE(sim.rt.key_released(zr::KEY_F1));

@@ -32,7 +32,9 @@ struct obj_t_persist : obj_t_logger {
     ZR_ENTITY(obj_t_persist, obj_t_logger)
     obj_t_persist() { tag = "p"; }
 };
-ZR_DEFINE(obj_t_persist) { t.persistent = true; }
+ZR_DEFINE(obj_t_persist) {
+    t.persistent = true;
+}
 
 struct obj_t_timers : zr::Entity {
     ZR_ENTITY(obj_t_timers, zr::Entity)
@@ -53,7 +55,9 @@ struct obj_t_base : zr::Entity {
     void on_step() override { hook = value(); }
     ZR_VARS(touched, hook)
 };
-ZR_DEFINE(obj_t_base) { t.mask = zr::Shape::box(-10, -10, 10, 10); }
+ZR_DEFINE(obj_t_base) {
+    t.mask = zr::Shape::box(-10, -10, 10, 10);
+}
 
 struct obj_t_special : obj_t_base {
     ZR_ENTITY(obj_t_special, obj_t_base)
@@ -88,7 +92,9 @@ struct obj_t_target : obj_t_base {
     ZR_ENTITY(obj_t_target, obj_t_base)
     void touch_bullet(obj_t_bullet&) { ++touched; }
 };
-ZR_DEFINE(obj_t_target) { t.touch(&obj_t_target::touch_bullet); }
+ZR_DEFINE(obj_t_target) {
+    t.touch(&obj_t_target::touch_bullet);
+}
 
 struct obj_t_wall : zr::Entity {
     ZR_ENTITY(obj_t_wall, zr::Entity)
@@ -105,7 +111,9 @@ struct obj_t_anim : zr::Entity {
     int ends = 0;
     void on_animation_end() override { ++ends; }
 };
-ZR_DEFINE(obj_t_anim) { t.sprite = "spr_t_anim"; }
+ZR_DEFINE(obj_t_anim) {
+    t.sprite = "spr_t_anim";
+}
 
 void define_rooms() {
     static bool done = false;
@@ -140,7 +148,8 @@ TEST_F(Core, FramePhasesRunInOrderWithPersistentFirst) {
     zt::Sim sim;
     sim.start("room_t_a");
     // Creation handlers of the layout run before any room start.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "p:create", "p:roomstart", "a:roomstart"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"a:create", "p:create", "p:roomstart", "a:roomstart"}));
     g_log.clear();
     auto* a = sim.first<obj_t_logger>();
     a->set_timer(0, 1);
@@ -148,9 +157,9 @@ TEST_F(Core, FramePhasesRunInOrderWithPersistentFirst) {
     sim.press(0, zr::KEY_F1);
     sim.run(1);
     // Drawing goes by depth, then creation order.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p:begin", "a:begin", "a:timer0", "p:press", "a:press",
-                                               "p:step", "a:step", "p:end", "a:end", "a:draw", "p:draw",
-                                               "a:gui", "p:gui"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p:begin", "a:begin", "a:timer0", "p:press",
+                                               "a:press", "p:step", "a:step", "p:end", "a:end",
+                                               "a:draw", "p:draw", "a:gui", "p:gui"}));
 }
 
 TEST_F(Core, TimersCountWholeFramesReArmAndCancel) {

@@ -77,8 +77,9 @@ TEST(Driver, DumpWritesAnyValueAsValidJson) {
     // Keys keep their order: the state first, then the logs.
     std::vector<std::string> keys;
     for (const auto& [k, v] : d.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "room", "fps", "globals", "entities",
-                                              "sounds", "sounds_dropped", "platform", "platform_dropped"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"frame", "room", "fps", "globals", "entities", "sounds",
+                                        "sounds_dropped", "platform", "platform_dropped"}));
 }
 
 // Runs the real binary as a player's shell would, with a guard against a run

@@ -22,7 +22,9 @@ struct obj_i_keys : zr::Entity {
     void on_pointer_held() override { ++ptr_held; }
     void on_pointer_pressed_anywhere() override { ++anywhere; }
 };
-ZR_DEFINE(obj_i_keys) { t.mask = zr::Shape::box(-50, -50, 50, 50); }
+ZR_DEFINE(obj_i_keys) {
+    t.mask = zr::Shape::box(-50, -50, 50, 50);
+}
 
 class Input : public ::testing::Test {
 protected:
@@ -201,7 +203,8 @@ TEST(DriverRun, MalformedScriptLinesAreNamed) {
 TEST(DriverRun, DumpEveryAppendsOneLinePerPeriod) {
     zt::TempDir dir;
     ASSERT_EQ(zt::run_binary("--headless --seed 1 --room room_juego9 --frames 30 --dump-every 10 "
-                             "--data-dir " + dir.path + " --dump " + dir.file("d.jsonl")),
+                             "--data-dir " +
+                             dir.path + " --dump " + dir.file("d.jsonl")),
               0);
     std::istringstream lines(zt::read_file(dir.file("d.jsonl")));
     std::vector<long> frames;  // 10, 20, 30 and the exit
