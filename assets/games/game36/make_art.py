@@ -5,11 +5,11 @@ import importlib.util
 import os
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("faces", os.path.join(here, "../game41/make_art.py"))
-faces = importlib.util.module_from_spec(spec)
+loader_info = importlib.util.spec_from_file_location("faces", os.path.join(here, "../game41/make_art.py"))
+faces = importlib.util.module_from_spec(loader_info)
 cwd = os.getcwd()
 os.chdir(os.path.join(here, "../game41"))  # it rewrites its own pictures where it runs
-spec.loader.exec_module(faces)
+loader_info.loader.exec_module(faces)
 os.chdir(here)
 
 O = faces.O

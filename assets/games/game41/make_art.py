@@ -92,7 +92,7 @@ def animal(kind):
               f'<path d="M{CX - 8} {CY + 29} Q{CX} {CY + 34} {CX + 8} {CY + 29}" fill="none" {ST3}/>')
         c += eyes(CX, CY - 10, 12, 5)
         return c
-    spec = {
+    looks = {
         "lion": ("#F2A65A", "mane"), "bear": ("#8D5A3B", "round"), "pig": ("#FFB3C1", "pig"),
         "cat": ("#A7A7B8", "cat"), "dog": ("#D99A6C", "dog"), "rabbit": ("#EDE6D6", "rabbit"),
         "mouse": ("#9E9EAE", "mouse"), "frog": ("#6CC04A", "frog"), "panda": ("#FFFFFF", "panda"),
@@ -101,7 +101,7 @@ def animal(kind):
         "owl": ("#A7825A", "owl"), "penguin": ("#3A3347", "penguin"), "tiger": ("#FF9F1C", "tiger"),
         "koala": ("#B9B9C6", "koala"), "hippo": ("#B79FC9", "hippo"), "zebra": ("#FFFFFF", "zebra"),
     }
-    col, k = spec[kind]
+    col, k = looks[kind]
     if k == "mane":
         for i in range(12):
             a = i * 30
