@@ -36,7 +36,7 @@ constexpr Game kTable[] = {
     {.number = 19},
     {.number = 20, .card = {.type = "obj_cartelchocones", .counter = "cartelchocones", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelchocones"}},
-    {.number = 21},
+    {.number = 21, .folder = "games/game21"},
     {.number = 22, .folder = "games/game22",
      .card = {.type = "obj_cartelduelo_new", .counter = "cartelcaritas", .y = 300,
               .when = W::AtNil, .sprite = "spr_cartelduelo_new"}},

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr long kFrames = 3600;
+// The zombie race needs some 120 taps a side before the first bite, more than
+// random presses give in a minute.
+constexpr long kFramesZombieRace = 8000;
 constexpr double kTolerance = 0.01;  // px
 // A seed with which the presses score in every built game (football is
 // the slowest).
@@ -44,7 +47,8 @@ Play play(int game, const std::string& room, int fps) {
     sim.rt.forced_fps = fps;
     sim.boot(room);
     zr::Autoplay players(kSeed);
-    while (sim.rt.frame() < kFrames && sim.count("obj_win") == 0) {
+    const long frames = game == 21 ? kFramesZombieRace : kFrames;
+    while (sim.rt.frame() < frames && sim.count("obj_win") == 0) {
         if (zr::room() == room) players.feed(sim.rt);
         sim.rt.run_frame();
     }
@@ -64,8 +68,8 @@ TEST(GameRates, EveryBuiltGamePlaysTheSameFrameForFrameAt30And40As60) {
     ASSERT_FALSE(rooms.empty());
     for (const auto& [game, room] : rooms) {
         const Play at60 = play(game, room, 60);
-        EXPECT_GT(at60.red + at60.blue, 0) << room << ": the presses score in " << kFrames
-                                           << " frames, so the points are compared";
+        EXPECT_GT(at60.red + at60.blue, 0)
+            << room << ": the presses score in the frames given, so the points are compared";
         for (int fps : {40, 30}) {
             SCOPED_TRACE(testing::Message() << room << " at " << fps << " fps");
             const Play p = play(game, room, fps);
