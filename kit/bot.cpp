@@ -12,10 +12,10 @@ namespace {
 // Reaction times of people who play such games: a beginner, a good player,
 // a quick one.
 constexpr BotSkill kSkills[kBotLevels + 1] = {
-    {0, 0, 0, false},        // off
-    {350, 550, 1.5, false},  // easy
-    {220, 350, 0.5, false},  // fair
-    {150, 220, 0.15, true},  // hard
+    {0, 0, 0, false, 0, 0},           // off
+    {350, 550, 1.5, false, 90, 130},  // easy: about 4.5 taps a second
+    {220, 350, 0.5, false, 70, 95},   // fair: about 6
+    {150, 220, 0.15, true, 55, 70},   // hard: about 8
 };
 
 std::map<std::string, BotFn>& registry() {
@@ -39,7 +39,8 @@ struct BotSeat {
 
     void draw_lead(double fps) {
         const BotSkill& s = bot.skill();
-        const double ms = bot.uniform(s.react_min_ms, s.react_max_ms);
+        const double ms = bot.mashing ? bot.uniform(s.tap_min_ms, s.tap_max_ms)
+                                      : bot.uniform(s.react_min_ms, s.react_max_ms);
         bot.lead = std::max(1, static_cast<int>(std::lround(ms * fps / 1000.0)));
     }
     void press(int key, bool down) {
@@ -98,6 +99,7 @@ void run_bots() {
             seat.press(key, false);
         }
         auto it = registry().find(zr::room());
+        b.mashing = false;
         const bool want = it != registry().end() && button && !match_over() && it->second(b);
         // A change once decided comes, a reaction time later, as a hand once
         // sent does not stop halfway.

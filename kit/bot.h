@@ -50,6 +50,10 @@ struct BotSkill {
     double react_min_ms, react_max_ms;  // reaction time, uniform in this range
     double noise;                       // scale of the misjudgements (1 = a beginner's)
     bool tricks;                        // uses the game's tricks
+    // Half a tap while mashing (press to release, release to press), uniform
+    // in this range: a hand that keeps tapping does not wait a reaction time
+    // between taps.
+    double tap_min_ms, tap_max_ms;
 };
 const BotSkill& bot_skill(int level);
 
@@ -65,6 +69,10 @@ public:
     long held = 0;      // frames the key has been down (0 while it is up)
     long up = 0;        // frames since the key was let go (0 while it is down)
     int lead = 0;       // frames a change asked for now takes to come
+    // Set by the game's function in a frame where it taps as fast as it can
+    // (tug of war, zombie race, board breaking): the next change then comes
+    // a tap's half later instead of a reaction time. Cleared before every call.
+    bool mashing = false;
 
     const BotSkill& skill() const { return bot_skill(level); }
     bool tricks() const { return skill().tricks; }

@@ -1,8 +1,8 @@
 // The computer's puller: it taps as fast as its hands allow, in bursts with
 // a breath between them, as a person tugging does; once its counter shows
-// the rival coming its way it smells the win and stops breathing. A reaction
-// time passes between each press and release, so a quicker level taps
-// faster; a hard one never stops for breath.
+// the rival coming its way it smells the win and stops breathing. Its hand
+// taps at its level's speed (the kit's mashing rhythm), so a quicker level
+// taps faster; a hard one never stops for breath.
 #include "games/game09/game09.h"
 #include "kit/bot.h"
 
@@ -31,6 +31,7 @@ constexpr Breathing kBreathing[] = {
 
 bool play(kit::Bot& b) {
     if (!Figure::of_side(b.side)) return false;
+    b.mashing = true;  // taps as fast as a hand goes, between breaths
     Tempo& t = b.memory<Tempo>();
     ++t.frame;
     if (b.down) return false;  // let go at once: the release is the yank

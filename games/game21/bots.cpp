@@ -1,7 +1,7 @@
 // The computer's zombie: it taps as fast as its hands allow while the race
 // is on, now and then losing the rhythm for a moment as a person does (a
-// hard one never does), and stops once anyone bites. A reaction time passes
-// between each press and release, so a quicker level taps faster.
+// hard one never does), and stops once anyone bites. Its hand taps at its
+// level's speed (the kit's mashing rhythm), so a quicker level taps faster.
 #include "games/game21/game21.h"
 #include "kit/bot.h"
 
@@ -28,6 +28,7 @@ constexpr Stumble kStumble[] = {
 bool play(kit::Bot& b) {
     const zr::Entity* me = b.see<obj_zombi1, obj_zombi2>();
     if (!me) return false;
+    b.mashing = true;  // taps as fast as a hand goes
     Rhythm& r = b.memory<Rhythm>();
     ++r.frame;
     if (b.down) return false;  // let go at once: the next press is the next step

@@ -1,5 +1,5 @@
-// The computer's ninja taps as fast as its hands go: every change of the key
-// comes a reaction time after the last, so a quick player chops more often.
+// The computer's ninja taps as fast as its hands go, at its level's speed
+// (the kit's mashing rhythm), so a quick player chops more often.
 // An easy one now and then stops to look.
 #include "games/game39/game39.h"
 #include "kit/bot.h"
@@ -14,6 +14,7 @@ struct Plan {
 
 bool play(kit::Bot& b) {
     Plan& p = b.memory<Plan>();
+    b.mashing = true;  // chops as fast as a hand goes
     if (p.rest > 0) {
         --p.rest;
         return false;
