@@ -80,7 +80,7 @@ bool play(kit::Bot& b) {
         return true;  // draw at once: the power builds while it waits
     }
     if (aim.fresh) {
-        aim.error = b.misjudge(b.tricks() ? 3 : 9);
+        aim.error = b.misjudge(b.tricks() ? 1.5 : 4);
         aim.fresh = false;
     }
     std::vector<Seen> balloons;
