@@ -46,7 +46,7 @@ constexpr Game kTable[] = {
     {.number = 26, .variants = 6,
      .card = {.type = "obj_cartelduelo26", .counter = "cartelduelo26", .hold = 120,
               .sprite = "spr_cartelduelo26"}},
-    {.number = 27, .variants = 6,
+    {.number = 27, .folder = "games/game27", .variants = 6,
      .card = {.type = "obj_cartelglobos", .counter = "cartelglobos", .sprite = "spr_cartelglobos"}},
     {.number = 28, .card = {.type = "obj_cartelrockets", .counter = "cartelrockets",
                             .sprite = "spr_cartelrockets"}},

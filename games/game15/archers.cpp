@@ -38,9 +38,13 @@ Archer* Archer::of_side(int side) {
 }
 
 void Archer::on_step() {
-    // Red sweeps 0..76 degrees, blue -76..0 (the same motion, mirrored);
-    // under the overlay the limits are not looked at.
-    if (!kit::match_over()) {
+    // Under the overlay the limits are not looked at.
+    swing(!kit::match_over());
+}
+
+void Archer::swing(bool limits) {
+    // Red sweeps 0..76 degrees, blue -76..0 (the same motion, mirrored).
+    if (limits) {
         if (side() == 1) {
             if (rotacionarco <= 0) rotacion = 1;
             if (rotacionarco >= kSwingTop) rotacion = 0;
@@ -89,12 +93,15 @@ void Archer::shoot() {
     const zr::Vec2 at = arrow_spawn();
     zr::Entity* a = side() == 1 ? static_cast<zr::Entity*>(zr::spawn<obj_flecharoja>(at.x, at.y))
                                 : static_cast<zr::Entity*>(zr::spawn<obj_flechaazul>(at.x, at.y));
-    if (!a) return;
-    a->angle = rotacionarco;
-    a->set_body_angle(-rotacionarco);
-    a->set_fixed_rotation(true);
+    if (a) launch(*a);
+}
+
+void Archer::launch(zr::Entity& a) const {
+    a.angle = rotacionarco;
+    a.set_body_angle(-rotacionarco);
+    a.set_fixed_rotation(true);
     const double k = fuerza / kPowerDivisor / kImpulseDivisor;
-    a->impulse(x, y, (a->x - x) * k, (a->y - y) * k);
+    a.impulse(x, y, (a.x - x) * k, (a.y - y) * k);
 }
 
 void Archer::on_draw() {

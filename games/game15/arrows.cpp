@@ -63,7 +63,7 @@ void Arrow::on_step() {
     }
     if (destruirme == 1) {
         alpha -= kFadeStep;
-        if (alpha <= 0) destroy();
+        if (alpha <= 0 && removed_when_faded()) destroy();
     }
 }
 

@@ -103,8 +103,11 @@ struct Arrow : zr::Entity {
 
     virtual int side() const = 0;
 
-private:
+protected:
+    // Held by a locked hinge: no more flight turning, no more sticking.
     void stick(zr::Entity& body);
+    // Whether a fully faded arrow is removed (else it stays, unseen).
+    virtual bool removed_when_faded() const { return true; }
 };
 
 struct obj_flecharoja : Arrow {
@@ -136,6 +139,14 @@ struct Archer : zr::Entity {
     static Archer* of_side(int side);
     // Where the arrow of a shot now would appear.
     zr::Vec2 arrow_spawn() const;
+
+protected:
+    // One frame of the swing; without `limits` the bow runs on past its
+    // turning points.
+    void swing(bool limits);
+    // Turns a just-spawned arrow along the bow and pushes it with the power
+    // built so far.
+    void launch(zr::Entity& arrow) const;
 
 private:
     void shoot();
