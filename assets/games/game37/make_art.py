@@ -53,9 +53,8 @@ def table():
     body += circle(c, c, r - 26, WOOD, stroke=None)
     for k in range(1, 9):
         body += circle(c, c, (r - 26) * k / 9, "none", stroke=WOOD_SH, sw=3, opacity=0.35)
-    # The two halves of the table, a faint tint of each side's colour.
-    body += ellipse(c - 330, c, 230, 170, RED, stroke=None, opacity=0.12)
-    body += ellipse(c + 330, c, 230, 170, BLUE, stroke=None, opacity=0.12)
+    # A darker ring where the hands rest, the same all round (the table turns).
+    body += circle(c, c, 300, "none", stroke=WOOD_SH, sw=26, opacity=0.25)
     body += hi(c - 380, c - 420, 220, 70)
     write("spr_fondo_manitas", body, 2 * c, 2 * c)
 
@@ -79,7 +78,8 @@ STYLES = {
     4: dict(skin=SKIN[0], ring=False, nails=True),
     5: dict(skin=SKIN[1], ring=True, nails=True),
 }
-HAND_W, HAND_H = 190, 130
+HAND_W, HAND_H = 250, 130
+HAND_OX = 105  # the palm's centre, the hand's origin
 
 
 def hand_body(style, side, welts, ox, oy):
@@ -88,10 +88,10 @@ def hand_body(style, side, welts, ox, oy):
     skin, skin_sh = st["skin"], shade(st["skin"], 0.82)
     b = ""
     # Fingers, then the palm over their roots, then the thumb on top.
-    for i, (fy, fl) in enumerate([(-26, 70), (-8, 78), (10, 74), (28, 60)]):
-        b += rect(ox + 10, oy + fy - 9, fl + 30, 18, skin, r=9)
+    for i, (fy, fl) in enumerate([(-27, 96), (-9, 108), (9, 102), (27, 84)]):
+        b += rect(ox + 10, oy + fy - 9, fl, 19, skin, r=9)
         if st["nails"]:
-            b += rect(ox + fl + 26, oy + fy - 6, 12, 12, s["lt"], r=5, sw=2)
+            b += rect(ox + fl - 6, oy + fy - 6, 12, 12, s["lt"], r=5, sw=2)
     b += ellipse(ox, oy + 2, 52, 44, skin)
     b += path("M %s %s q 30 -30 62 -20" % (fmt(ox - 10), fmt(oy - 34)), "none", stroke=skin_sh,
               sw=3)
@@ -127,7 +127,7 @@ def hands():
                     body = sleeve + hand_body(style, side, frame, ox, h / 2)
                 else:
                     w, h = HAND_W, HAND_H
-                    body = hand_body(style, side, frame, 95, h / 2)
+                    body = hand_body(style, side, frame, HAND_OX, h / 2)
                 if side == 2:
                     body = g(body, transform="translate(%d 0) scale(-1 1)" % w)
                 write("%s%d_%d" % (stem, style, frame), body, w, h)
