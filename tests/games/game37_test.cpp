@@ -101,7 +101,8 @@ TEST_F(Game37, ThreePullsCageTheDefenderUntilTheNextSlap) {
 
 // A strike into a hand already pulled back hits the table: smoke, a shake
 // that ends where the view rested, and the attack is lost. Strikes and pulls
-// are blocked from 20 to 50 frames after a pull, for both sides alike.
+// are blocked from 20 to 50 frames after a pull, and pulls too, for both
+// sides alike.
 TEST_F(Game37, AStrikeIntoAPulledBackHandHitsTheTable) {
     enter();
     ready();
@@ -126,7 +127,14 @@ TEST_F(Game37, AStrikeIntoAPulledBackHandHitsTheTable) {
     EXPECT_EQ(sim->g("nadieataca"), 1);
     tap(d);
     EXPECT_EQ(hand(d)->atacar, 0);
-    frames(30);
+    // From its 41st frame the hand may pull again, but not while strikes are
+    // still blocked: that would only throw a pull away.
+    frames(17);
+    EXPECT_EQ(hand(a)->puedoretraer, 1);
+    tap(a);
+    EXPECT_EQ(hand(a)->retraer, 0);
+    EXPECT_EQ(hand(a)->intentos, 2);
+    frames(10);
     EXPECT_EQ(sim->g("nadieataca"), 0);
 }
 
