@@ -60,7 +60,7 @@ constexpr Game kTable[] = {
     {.number = 35},
     {.number = 36, .folder = "games/game36",
      .card = {.type = "obj_cartelbox", .counter = "cartelbox", .sprite = "spr_cartelbox"}},
-    {.number = 37, .score = L::Gui, .entry_room = "room_vars_manitas"},
+    {.number = 37, .folder = "games/game37", .score = L::Gui, .entry_room = "room_vars_manitas"},
     {.number = 38, .folder = "games/game38", .score = L::Gui},
     {.number = 39, .folder = "games/game39",
      .card = {.type = "obj_cartelninjas", .counter = "cartelninjas", .sprite = "spr_cartelninjas"}},

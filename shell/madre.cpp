@@ -76,8 +76,11 @@ void obj_madre::on_create() {
 
     // The driver's --room starts a run straight in a room (after this one).
     const std::string& boot = zr::boot_room();
-    if (!boot.empty() && boot != "room0" && zr::RoomRegistry::get().known(boot))
-        zr::room_goto(boot);
+    if (!boot.empty() && boot != "room0" && zr::RoomRegistry::get().known(boot)) {
+        // A game always opened through a set-up room is opened through it here too.
+        const games::Game* g = games::game(games::game_of_room(boot));
+        zr::room_goto(g && g->entry_room ? g->entry_room : boot);
+    }
     else
         zr::room_goto_next();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/table.h"
 #include "runtime/driver.h"
 #include "screens/game_rooms.h"
 #include "tests/harness.h"
@@ -49,7 +50,8 @@ Play play(int game, const std::string& room, int fps) {
     zr::Autoplay players(kSeed);
     const long frames = game == 21 ? kFramesZombieRace : kFrames;
     while (sim.rt.frame() < frames && sim.count("obj_win") == 0) {
-        if (zr::room() == room) players.feed(sim.rt);
+        // Game 37 opens through its set-up room: its players play in the arena.
+        if (zr::room() == room || games::game_of_room(zr::room()) == game) players.feed(sim.rt);
         sim.rt.run_frame();
     }
     Play p;
