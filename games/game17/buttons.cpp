@@ -1,0 +1,46 @@
+// The hold buttons: a press ducks the player and drops the opponent's hammer.
+#include "games/game17/game17.h"
+
+namespace game17 {
+
+namespace {
+
+// The hammer hanging over the opponent of `side`.
+Hammer* rival_hammer(int side) {
+    return side == 1 ? static_cast<Hammer*>(zr::first<bola2_j5_new>())
+                     : static_cast<Hammer*>(zr::first<bola1_j5_new>());
+}
+
+}  // namespace
+
+template <int Side, class PlayerN>
+void StrikeButton<Side, PlayerN>::on_press() {
+    PlayerN* p = this->player();
+    if (p && puedoagacharme == 1 && p->agachado == 0) {
+        p->agachado = 1;
+        kit::sfx("snd_lanzarj2");
+        this->set_timer(0, kDuckFrames);
+        this->set_timer(1, kDuckCooldown);
+        puedoagacharme = 0;
+    }
+    // The attack does not wait for the duck: a press in the cool-down still
+    // drops a resting hammer.
+    if (Hammer* h = rival_hammer(Side)) h->drop();
+}
+
+template <int Side, class PlayerN>
+void StrikeButton<Side, PlayerN>::on_timer(int n) {
+    if (n == 0) {
+        if (PlayerN* p = this->player()) p->agachado = 0;
+    } else if (n == 1) {
+        puedoagacharme = 1;
+    }
+}
+
+template struct StrikeButton<1, obj_jugador1j5_new>;
+template struct StrikeButton<2, obj_jugador2j5_new>;
+
+ZR_DEFINE(obj_boton1j17) {}
+ZR_DEFINE(obj_boton2j17) {}
+
+}  // namespace game17
