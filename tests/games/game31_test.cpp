@@ -97,6 +97,10 @@ TEST_F(Game31, TheReachIsTwentyPixelStepsOutAndBackAndPressesMeanwhileDoNothing)
 
 TEST_F(Game31, TheFifthPointWinsAndNoRestartFollows) {
     enter();
+    // The pizza turns 5 degrees a frame, clockwise on screen.
+    const double a = zr::first<obj_pizza>()->body_angle();
+    frames(3);
+    EXPECT_NEAR(zr::first<obj_pizza>()->body_angle() - a, 15, 1e-3);
     sim->rt.global("puntajej2j31") = 4;
     tap(2);
     ASSERT_GE(frames_until([&] { return score(2) == 5; }, 60), 0);
