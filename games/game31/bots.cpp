@@ -1,7 +1,7 @@
 // The computer's hand: it taps as soon as it sees a fresh pizza and its hand
-// is home, a reaction time later. Once the pizza is gone it keeps its hand
-// home for the next turn; an easy one now and then taps into the empty table
-// and is still on its way back when the next pizza comes.
+// is home, a reaction time later; the levels differ only in how quick that
+// reaction is, which is all the race asks for. With no pizza on the table it
+// keeps its hand home.
 #include "games/game31/game31.h"
 #include "kit/bot.h"
 
@@ -9,14 +9,10 @@ namespace game31 {
 
 namespace {
 
-// The chance, by level, of a tap while no pizza is on the table.
-constexpr double kIdleTapChance[] = {0, 0.02, 0, 0};
-
 bool play(kit::Bot& b) {
     if (b.down) return b.held < 2;  // a tap
     const Hand* me = Hand::of_side(b.side);
-    if (!me) return false;
-    if (!zr::exists<obj_pizza>()) return b.chance(kIdleTapChance[b.level]);
+    if (!me || !zr::exists<obj_pizza>()) return false;
     return me->avanzar == 0 && me->puedoavanzar == 1;
 }
 
