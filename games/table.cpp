@@ -52,7 +52,7 @@ constexpr Game kTable[] = {
                             .sprite = "spr_cartelrockets"}},
     {.number = 29},
     {.number = 30},
-    {.number = 31},
+    {.number = 31, .folder = "games/game31"},
     {.number = 32, .card = {.type = "obj_cartelbotes", .counter = "cartelbotes", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelbotes"}},
     {.number = 33, .entry_fps = 60},
