@@ -80,8 +80,7 @@ void obj_madre::on_create() {
         // A game always opened through a set-up room is opened through it here too.
         const games::Game* g = games::game(games::game_of_room(boot));
         zr::room_goto(g && g->entry_room ? g->entry_room : boot);
-    }
-    else
+    } else
         zr::room_goto_next();
 }
 

@@ -392,7 +392,8 @@ private:
     // on the other, then random presses on both.
     void choose_players() {
         int levels[3] = {0, 0, 0};
-        if (o_.bots && kit::has_bot(match_->room)) {
+        // A game opened through a set-up room (37) has its bots in its arena.
+        if (o_.bots && kit::has_bot("room_juego" + std::to_string(match_->game))) {
             const int turn = turns_[match_->game]++ % 3;
             if (turn == 0) {
                 levels[1] = static_cast<int>(irand(kit::kBotEasy, kit::kBotHard));
