@@ -1,0 +1,78 @@
+// The computer's paddle: it works out where the ball will cross its paddle's
+// line, bouncing off the fences, and taps its way round to that lane. A ball
+// going away is met where it will come back if the other paddle returns it.
+#include <cmath>
+
+#include "games/game18/game18.h"
+#include "kit/bot.h"
+
+namespace game18 {
+
+namespace {
+
+constexpr double kHighest = kFieldTop + kBallRadius, kLowest = kFieldBottom - kBallRadius;
+
+struct Plan {
+    int ball = 0;          // the ball the aim was judged for
+    int heading = 0;       // its horizontal direction then
+    double aim_error = 0;  // px, for this ball and direction
+    int lane = -1;         // the lane the paddle will stand in once the taps land
+};
+
+// The ball's y after `distance` px of flight from y, heading vy, folded back
+// at the fences.
+double fold(double y, double vy, double distance) {
+    const double span = kLowest - kHighest;
+    double t = y - kHighest + (vy < 0 ? -distance : distance);
+    t = std::fmod(t, 2 * span);
+    if (t < 0) t += 2 * span;
+    return kHighest + (t <= span ? t : 2 * span - t);
+}
+
+int nearest_lane(double y) {
+    int best = 0;
+    for (int i = 1; i < kLanes; ++i)
+        if (std::fabs(kLaneY[i] - y) < std::fabs(kLaneY[best] - y)) best = i;
+    return best;
+}
+
+bool play(kit::Bot& b) {
+    const auto* me = static_cast<const Paddle*>(b.see<obj_tablaroja, obj_tablaazul>());
+    const zr::Entity* ball = zr::first<obj_esferaj6>();
+    if (!me) return false;
+    Plan& p = b.memory<Plan>();
+    if (b.down) return b.held < 2;  // a tap
+    if (b.up < 2) return false;
+    // Once the last tap has surely landed, the paddle shows where it is.
+    if (p.lane < 0 || b.up > b.lead + 4) p.lane = me->posicion;
+    if (!ball) return false;
+
+    const int heading = ball->vx() < 0 ? -1 : 1;
+    if (ball->id() != p.ball || heading != p.heading) {
+        p.ball = ball->id();
+        p.heading = heading;
+        p.aim_error = b.misjudge(45);
+    }
+    // The line the ball's centre reaches at my paddle, and the rival's.
+    const double face = [&](int side) {
+        return side == 1 ? kPaddleX[1] + kPaddleHalfWidth + kBallRadius
+                         : kPaddleX[2] - kPaddleHalfWidth - kBallRadius;
+    }(b.side);
+    const double far_face = b.side == 1 ? kPaddleX[2] - kPaddleHalfWidth - kBallRadius
+                                        : kPaddleX[1] + kPaddleHalfWidth + kBallRadius;
+    const bool coming = b.side == 1 ? heading < 0 : heading > 0;
+    const double distance = coming ? std::fabs(ball->x - face)
+                                   : std::fabs(far_face - ball->x) + std::fabs(far_face - face);
+    // The ball covers as much height as width: it always flies at 45 degrees.
+    const double y = fold(ball->y, ball->vy(), distance) + p.aim_error;
+    const int want = nearest_lane(y);
+    if (want == p.lane) return false;
+    p.lane = b.side == 1 ? (p.lane + 1) % kLanes : (p.lane + kLanes - 1) % kLanes;
+    return true;
+}
+
+}  // namespace
+
+KIT_BOT(room_juego18, play);
+
+}  // namespace game18
