@@ -1,6 +1,8 @@
 // The computer's paddle: it works out where the ball will cross its paddle's
 // line, bouncing off the fences, and taps its way round to that lane. A ball
-// going away is met where it will come back if the other paddle returns it.
+// going away is met where it will come back if the other paddle returns it;
+// one the other paddle will miss sends a fair or hard paddle to the lane the
+// next serve comes to.
 #include <cmath>
 
 #include "games/game18/game18.h"
@@ -16,7 +18,6 @@ struct Plan {
     int ball = 0;          // the ball the aim was judged for
     int heading = 0;       // its horizontal direction then
     double aim_error = 0;  // px, for this ball and direction
-    int lane = -1;         // the lane the paddle will stand in once the taps land
 };
 
 // The ball's y after `distance` px of flight from y, heading vy, folded back
@@ -41,11 +42,9 @@ bool play(kit::Bot& b) {
     const zr::Entity* ball = zr::first<obj_esferaj6>();
     if (!me) return false;
     Plan& p = b.memory<Plan>();
-    if (b.down) return b.held < 2;  // a tap
-    if (b.up < 2) return false;
-    // Once the last tap has surely landed, the paddle shows where it is.
-    if (p.lane < 0 || b.up > b.lead + 4) p.lane = me->posicion;
-    if (!ball) return false;
+    // A tap: the paddle jumps as the key goes down, so it is let go at once
+    // (a reaction time later, as every change of the key).
+    if (b.down || !ball) return false;
 
     const int heading = ball->vx() < 0 ? -1 : 1;
     if (ball->id() != p.ball || heading != p.heading) {
@@ -65,10 +64,14 @@ bool play(kit::Bot& b) {
                                    : std::fabs(far_face - ball->x) + std::fabs(far_face - face);
     // The ball covers as much height as width: it always flies at 45 degrees.
     const double y = fold(ball->y, ball->vy(), distance) + p.aim_error;
-    const int want = nearest_lane(y);
-    if (want == p.lane) return false;
-    p.lane = b.side == 1 ? (p.lane + 1) % kLanes : (p.lane + kLanes - 1) % kLanes;
-    return true;
+    int want = nearest_lane(y);
+    // A ball the rival will not reach is a point for us: the next serve comes
+    // to red's top lane or blue's bottom one, so wait for it there.
+    const auto* rival = static_cast<const Paddle*>(b.see_rival<obj_tablaroja, obj_tablaazul>());
+    if (!coming && rival && b.level != kit::kBotEasy &&
+        nearest_lane(fold(ball->y, ball->vy(), std::fabs(far_face - ball->x))) != rival->posicion)
+        want = b.side == 1 ? kRedStartLane : kBlueStartLane;
+    return want != me->posicion;
 }
 
 }  // namespace

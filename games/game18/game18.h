@@ -34,8 +34,8 @@ constexpr double kOutMargin = 64;
 constexpr double kLaneY[4] = {74, 221, 368, 515};
 constexpr int kLanes = 4;
 constexpr int kRedStartLane = 0, kBlueStartLane = 3;
-constexpr kit::BySide<double> kPaddleX{250, 1030};  // clear of the buttons
-constexpr double kPaddleHalfWidth = 14, kPaddleHalfHeight = 62;
+constexpr kit::BySide<double> kPaddleX{250, 1030};               // clear of the buttons
+constexpr double kPaddleHalfWidth = 14, kPaddleHalfHeight = 66;  // 15 px between lanes
 
 // Arena (px): the walls' inner edges and the goals' mouths.
 constexpr double kFieldTop = 12, kFieldBottom = 580;
