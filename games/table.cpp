@@ -32,7 +32,7 @@ constexpr Game kTable[] = {
     {.number = 15, .folder = "games/game15", .variants = 6},
     {.number = 16, .variants = 2},
     {.number = 17, .folder = "games/game17"},
-    {.number = 18},
+    {.number = 18, .folder = "games/game18"},
     {.number = 19},
     {.number = 20, .card = {.type = "obj_cartelchocones", .counter = "cartelchocones", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelchocones"}},
