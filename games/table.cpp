@@ -33,7 +33,7 @@ constexpr Game kTable[] = {
     {.number = 16, .variants = 2},
     {.number = 17, .folder = "games/game17"},
     {.number = 18, .folder = "games/game18"},
-    {.number = 19},
+    {.number = 19, .folder = "games/game19"},
     {.number = 20, .card = {.type = "obj_cartelchocones", .counter = "cartelchocones", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelchocones"}},
     {.number = 21, .folder = "games/game21"},

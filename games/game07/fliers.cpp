@@ -66,8 +66,7 @@ void Flier::on_step() {
     // A paused world (the match is won) holds the fliers where they are.
     if (zr::physics_paused()) return;
     if (avanzando == 0) {
-        set_body_angle(body_angle() - rotacion);
-        set_velocity(0, 0);
+        turn_on_spot(*this, rotacion);
     } else {
         set_fixed_rotation(true);
         const double a = -body_angle();

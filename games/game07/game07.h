@@ -72,7 +72,15 @@ struct obj_solido2j7 : kit::TiledWall {
 
 struct obj_proyectilj7;
 
-// Both fliers (game 19 adapts their steering).
+// The flier steering's stopped half: the body turns on the spot by `turn`
+// degrees a frame (lowering its angle) and is held still. Game 19's cars
+// steer the same way.
+inline void turn_on_spot(zr::Entity& e, double turn) {
+    e.set_body_angle(e.body_angle() - turn);
+    e.set_velocity(0, 0);
+}
+
+// Both fliers.
 struct Flier : zr::Entity {
     using Base = zr::Entity;
     int avanzando = 0;  // 1 while the player holds the button

@@ -21,6 +21,12 @@ constexpr double kTolerance = 0.01;  // px
 // A seed with which the presses score in every built game (football is
 // the slowest).
 constexpr uint64_t kSeed = 6;
+// Games whose points random presses do not reach in a minute: a lap of game
+// 19's track takes steering. Their bodies are still compared frame for frame
+// (game 19's own tests score laps at every rate).
+bool random_presses_score(int game) {
+    return game != 19;
+}
 
 struct Where {
     std::string type;
@@ -70,8 +76,10 @@ TEST(GameRates, EveryBuiltGamePlaysTheSameFrameForFrameAt30And40As60) {
     ASSERT_FALSE(rooms.empty());
     for (const auto& [game, room] : rooms) {
         const Play at60 = play(game, room, 60);
-        EXPECT_GT(at60.red + at60.blue, 0)
-            << room << ": the presses score in the frames given, so the points are compared";
+        if (random_presses_score(game)) {
+            EXPECT_GT(at60.red + at60.blue, 0)
+                << room << ": the presses score in the frames given, so the points are compared";
+        }
         for (int fps : {40, 30}) {
             SCOPED_TRACE(testing::Message() << room << " at " << fps << " fps");
             const Play p = play(game, room, fps);
