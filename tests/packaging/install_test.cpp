@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -199,10 +198,14 @@ TEST_F(Install, DesktopEntryAppStreamDataAndManualPassTheirCheckers) {
     ASSERT_EQ(sh("zcat " + shq(man), &page), 0);
     ASSERT_EQ(sh(shq(bin()) + " --help", &help), 0);
     std::set<std::string> options;
-    const std::regex opt("--[a-z][a-z-]*");
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), opt);
-         it != std::sregex_iterator(); ++it)
-        options.insert(it->str());
+    // Every "--word" of the help text: two dashes, a letter, then letters and dashes.
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    for (size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        size_t end = at + 2;
+        if (end >= help.size() || !lower(help[end])) continue;
+        while (end < help.size() && (lower(help[end]) || help[end] == '-')) ++end;
+        options.insert(help.substr(at, end - at));
+    }
     EXPECT_GE(options.size(), 15u) << help;
     for (const std::string& o : options) {
         std::string roff;
@@ -246,13 +249,12 @@ TEST(DebPackage, BuildsWithItsLibrariesAndPlaysUnpacked) {
     const std::string bin = (usr / "bin/zorbling").string();
     // The program says the version the package has.
     ASSERT_EQ(sh(shq(bin) + " --version", &out), 0) << out;
-    const std::smatch version = [&] {
-        std::smatch m;
-        std::regex_search(fields, m, std::regex("Version: (\\S+)"));
-        return m;
-    }();
+    const size_t field = fields.find("Version: ");
+    ASSERT_NE(field, std::string::npos) << fields;
+    const size_t from = field + 9;
+    const std::string version = fields.substr(from, fields.find_first_of(" \t\n", from) - from);
     ASSERT_FALSE(version.empty()) << fields;
-    EXPECT_EQ(out, "zorbling " + version[1].str() + "\n");
+    EXPECT_EQ(out, "zorbling " + version + "\n");
     // Stripped, as Debian packages are.
     ASSERT_EQ(sh("file -b " + shq(bin), &out), 0);
     EXPECT_NE(out.find(", stripped"), std::string::npos) << out;
