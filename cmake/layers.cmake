@@ -44,7 +44,8 @@ set(ZR_LAYER_PROBES
   "sdl:SDL and Box2D belong to runtime/"
   "sdl_folder:SDL and Box2D belong to runtime/"
   "box2d:SDL and Box2D belong to runtime/"
-  "entity_base:the declared base type is not")
+  "entity_base:the declared base type is not"
+  "query_base:not an entity type")
 foreach(p IN LISTS ZR_LAYER_PROBES)
   string(REGEX REPLACE ":.*" "" name "${p}")
   add_library(zr_probe_${name} OBJECT EXCLUDE_FROM_ALL

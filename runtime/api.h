@@ -32,9 +32,19 @@
 namespace zr {
 
 // ---- entities --------------------------------------------------------------
+// The entity type T stands for in a query. A C++ class between entity types
+// (a shared base with no ZR_ENTITY of its own) has no entities of its own:
+// querying it would read every entity of the nearest entity type above it
+// as a T, so it does not build.
+template <class T>
+TypeInfo& type_of() {
+    static_assert(std::is_same_v<typename T::zr_type, T>,
+                  "not an entity type (no ZR_ENTITY of its own): query its entity types");
+    return T::type_info();
+}
 template <class T>
 T* spawn(double x, double y) {
-    return static_cast<T*>(rt().spawn(T::type_info(), x, y));
+    return static_cast<T*>(rt().spawn(type_of<T>(), x, y));
 }
 inline Entity* spawn(const std::string& type, double x, double y) {
     return rt().spawn(type, x, y);
@@ -63,30 +73,30 @@ inline Entity* replace_at(Entity& e, double nx, double ny) {
 }
 template <class T>
 bool exists() {
-    return rt().first_of(T::type_info()) != nullptr;
+    return rt().first_of(type_of<T>()) != nullptr;
 }
 template <class T>
 int count() {
-    return rt().count_of(T::type_info());
+    return rt().count_of(type_of<T>());
 }
 // The first existing entity of the type (creation order), or nullptr.
 template <class T>
 T* first() {
-    return static_cast<T*>(rt().first_of(T::type_info()));
+    return static_cast<T*>(rt().first_of(type_of<T>()));
 }
 template <class T>
 T* nearest(double x, double y, const Entity* except = nullptr) {
-    return static_cast<T*>(rt().nearest_of(T::type_info(), x, y, except));
+    return static_cast<T*>(rt().nearest_of(type_of<T>(), x, y, except));
 }
 template <class T>
 std::vector<T*> all() {
     std::vector<T*> out;
-    for (Entity* e : rt().all_of(T::type_info())) out.push_back(static_cast<T*>(e));
+    for (Entity* e : rt().all_of(type_of<T>())) out.push_back(static_cast<T*>(e));
     return out;
 }
 template <class T>
 void destroy_all() {
-    for (Entity* e : rt().all_of(T::type_info())) e->destroy();
+    for (Entity* e : rt().all_of(type_of<T>())) e->destroy();
 }
 inline Entity* find(int id) {
     return rt().find(id);
@@ -113,7 +123,7 @@ double gap(const Entity& a, const Entity& b);
 template <class T>
 double gap_to(const Entity& a) {
     double best = 1e18;
-    for (Entity* e : rt().all_of(T::type_info()))
+    for (Entity* e : rt().all_of(type_of<T>()))
         if (e != &a) best = std::min(best, gap(a, *e));
     return best;
 }
@@ -123,7 +133,7 @@ bool place_free(const Entity& e, double x, double y);
 template <class T>
 T* place_meeting(const Entity& e, double x, double y) {
     const WorldShape s = e.shape_at(x, y);
-    for (Entity* o : rt().all_of(T::type_info()))
+    for (Entity* o : rt().all_of(type_of<T>()))
         if (o != &e && s.overlaps(o->shape())) return static_cast<T*>(o);
     return nullptr;
 }

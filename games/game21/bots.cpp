@@ -32,8 +32,8 @@ bool play(kit::Bot& b) {
     Rhythm& r = b.memory<Rhythm>();
     ++r.frame;
     if (b.down) return false;  // let go at once: the next press is the next step
-    for (const Zombie* z : zr::all<Zombie>())
-        if (z->atacando == 1) return false;
+    for (int side : {1, 2})
+        if (const Zombie* z = Zombie::of_side(side); z && z->atacando == 1) return false;
     if (r.frame < r.pause_end) return false;
     const Stumble& s = kStumble[b.level - 1];
     if (b.chance(s.chance)) {

@@ -25,8 +25,8 @@ void define_zombie(zr::TypeInfo& t, int side) {
 }
 
 bool anyone_attacking() {
-    for (Zombie* z : zr::all<Zombie>())
-        if (z->atacando == 1) return true;
+    for (int side : {1, 2})
+        if (const Zombie* z = Zombie::of_side(side); z && z->atacando == 1) return true;
     return false;
 }
 
