@@ -82,13 +82,13 @@ void half_setup(zr::TypeInfo& t, const char* sprite) {
 }  // namespace
 
 ZR_DEFINE(obj_part1) {
-    half_setup(t, "spr_part1j36");
+    half_setup(t, "spr_mitad1j36");
     t.collide_with<obj_pisoj36>();
     t.collide_with<obj_part1>();
     t.collide_with<obj_part2>();
 }
 ZR_DEFINE(obj_part2) {
-    half_setup(t, "spr_part2j36");
+    half_setup(t, "spr_mitad2j36");
     t.collide_with<obj_pisoj36>();
     t.collide_with<obj_part2>();
 }

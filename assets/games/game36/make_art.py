@@ -108,8 +108,8 @@ def log_body(y0, y1, top_ring, jag_top, jag_bottom):
 
 
 open("spr_tronco_box.svg", "w").write(svg(70, 136, log_body(12, 124, True, False, False)))
-open("spr_part1j36.svg", "w").write(svg(70, 70, log_body(12, 58, True, False, True)))
-open("spr_part2j36.svg", "w").write(svg(70, 70, log_body(12, 58, False, True, False)))
+open("spr_mitad1j36.svg", "w").write(svg(70, 70, log_body(12, 58, True, False, True)))
+open("spr_mitad2j36.svg", "w").write(svg(70, 70, log_body(12, 58, False, True, False)))
 
 # The bench: a thick plank on two sturdy legs.
 bench = (f'<ellipse cx="150" cy="166" rx="140" ry="8" fill="#000000" opacity="0.22"/>'
