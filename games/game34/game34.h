@@ -16,12 +16,13 @@ namespace game34 {
 inline constexpr kit::Scores kScores{34};
 
 // ---- tuning ------------------------------------------------------------------
-// Physics: 50 px per metre, gravity 30 m/s^2 (y down). The jump impulse of the
+// Physics: 50 px per metre, gravity 40 m/s^2 (y down). The jump impulse of the
 // rules, (0.6, -1.4) x strength with strength = 1 - spring length (at most
-// 0.5), is fixed; the jumper's mass is chosen for it: a 52 x 84 px body
-// (1.75 m^2) at density 0.024 weighs 0.042 kg, so a full squeeze leaves at
-// 16.7 m/s upwards (about 230 px of rise, 0.55 s to the top) and 7.1 m/s to
-// the right; half a squeeze rises a quarter of that. The jumper keeps its
+// 0.5), is fixed; the jumper's mass is chosen for it: a 50 x 88 px body
+// (1.76 m^2) at density 0.0205 weighs 0.036 kg, so a full squeeze leaves at
+// 19.4 m/s upwards and 8.3 m/s to the right: about 235 px of rise, reached
+// 29 frames after the leap, and it comes down level with its ledge some
+// 340 px on; half a squeeze rises a quarter of that. The jumper keeps its
 // rotation fixed, does not bounce, and grips the ledges hard, so a landing
 // sticks where it comes down. The ledges, the door and the walls are static;
 // the lava and the door are sensors, so a jumper sinks into the lava and
