@@ -68,7 +68,8 @@ void Jumper::button_released() {
     if (kit::match_over()) return;
     fuerza = kSpringFull - altura;
     if (altura >= kSpringFull) return;  // let go without a squeeze
-    impulse(x, y, kJumpX * fuerza, kJumpY * fuerza);
+    const zr::Box b = bbox();
+    impulse((b.left + b.right) / 2, (b.top + b.bottom) / 2, kJumpX * fuerza, kJumpY * fuerza);
     kit::sfx(jump_sound());
     sonarcaida = 1;
     altura = kSpringFull;

@@ -76,11 +76,11 @@ ZR_ROOM(room_juego34) {
 ZR_ROOM(room_juego34_2) {
     build(r, {.background = "spr_fondoj34_2",
               .ledges =
-                  {{320, 600, 0, 1.3}, {610, 480, 1, 1.1}, {815, 360, 2, 0.8}, {985, 245, 3, 0.65}},
+                  {{320, 600, 0, 1.3}, {600, 490, 1, 1.2}, {815, 360, 2, 0.8}, {985, 245, 3, 0.65}},
               .red = {345, 599},
               .blue = {290, 599},
               .door = {1205, 150},
-              .wells = {{580, 480}}});
+              .wells = {{570, 490}}});
 }
 
 // Long hops: wide ledges far apart, a low door.
