@@ -148,7 +148,7 @@ TEST_F(Game34, HoldingInTheAirOrBesideALedgeDoesNotSqueezeAndLettingGoDoesNothin
         frame();
         EXPECT_EQ(sim->sounds_named("snd_saltoj2"), jumps);
         EXPECT_GE(j->vy(), 0) << "no leap";
-        frames(60);  // into the lava, back to the start
+        frames(60);  // let it come down
         j = jumper(1);
     }
 }
