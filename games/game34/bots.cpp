@@ -1,9 +1,11 @@
 // The computer's jumper: standing still on a ledge, it works out which ledges
 // a jump of each squeeze would land on (the flight a person judges by eye:
-// up and to the right, falling back under gravity), picks the highest one it
-// can reach safely (the door above all), holds until the spring is squeezed
-// that far and lets go. A hard one picks a squeeze in the middle of the range
-// that lands there; the others misjudge the squeeze, an easy one by a lot.
+// up and to the right, falling back under gravity), picks a target it can
+// reach safely (the door above all; a hard one the highest ledge, the others
+// the next one up), holds until the spring is squeezed that far and lets go,
+// aiming at the middle of the range of squeezes that land there. Fair and
+// easy ones misjudge the squeeze, an easy one by a lot, and wait longer
+// after each landing.
 #include <cmath>
 
 #include "games/game34/game34.h"
@@ -19,9 +21,7 @@ constexpr double kSettleSpread = 8;  // and up to this much more times the level
 // How far off a squeeze is judged, in frames (times the level's noise), on
 // top of the width of the range that lands.
 constexpr double kSqueezeError = 3;
-constexpr double kHalfWidth = 25;  // the jumper's body
-constexpr double kHeight = 88;
-constexpr double kRightWall = 1280 - 24;
+constexpr double kRightWall = 1280 - kWallWidth;
 // Bodies keep a thin skin round their shapes: a flight that passes a ledge
 // closer than this runs into it.
 constexpr double kClearance = 3;
@@ -35,7 +35,9 @@ struct Landing {
     double margin = 0;  // px from the landing spot to the nearer edge of the ledge
 };
 
-Landing fly(double x, double y, double f, double mass) {
+// The jumper's body is `body` (its box standing at rest), its feet at (x, y).
+Landing fly(const zr::Box& body, double x, double y, double f, double mass) {
+    const double half_width = (body.right - body.left) / 2, height = body.bottom - body.top;
     const double ppm = zr::pixels_per_metre();
     double vx = kJumpX * f / mass * ppm / 60.0;
     double vy = kJumpY * f / mass * ppm / 60.0;
@@ -45,7 +47,7 @@ Landing fly(double x, double y, double f, double mass) {
     for (int step = 0; step < 240; ++step) {
         vy += g;
         const double nx = x + vx, ny = y + vy;
-        const zr::Box me{nx - kHalfWidth, ny - kHeight, nx + kHalfWidth, ny};
+        const zr::Box me{nx - half_width, ny - height, nx + half_width, ny};
         if (door) {
             const zr::Box d = door->bbox();
             if (me.right > d.left && me.left < d.right && me.bottom > d.top && me.top < d.bottom)
@@ -83,7 +85,8 @@ double choose(kit::Bot& b, const zr::Entity& me, double level_now) {
     const double mass = me.mass();
     if (mass <= 0) return -1;
     Landing land[kSqueezes + 1];
-    for (int n = 1; n <= kSqueezes; ++n) land[n] = fly(me.x, me.y, n * kSpringStep, mass);
+    const zr::Box body = me.bbox();
+    for (int n = 1; n <= kSqueezes; ++n) land[n] = fly(body, me.x, me.y, n * kSpringStep, mass);
     // The target: the door when in reach; else a hard one goes for the
     // highest ledge above the one it is on, the others for the next one up.
     int best = -1;

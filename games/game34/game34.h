@@ -44,6 +44,9 @@ constexpr double kJumpX = 0.6, kJumpY = -1.4;
 // The ground under a jumper: its own shape this far lower meets a ledge.
 constexpr double kGroundProbe = 4;
 
+// The tower's side walls (px wide).
+constexpr double kWallWidth = 24;
+
 // Standing, rising or falling (px per frame): a resting body keeps a trace of
 // speed, which counts as standing still.
 constexpr double kStillSpeed = 0.05;

@@ -33,7 +33,6 @@ struct Tower {
 };
 
 constexpr double kLavaTop = 650;
-constexpr double kWallWidth = 24;
 constexpr double kWellRing = 40;  // the ring's height as drawn
 
 void build(zr::RoomDef& r, const Tower& t) {
