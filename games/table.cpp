@@ -56,7 +56,7 @@ constexpr Game kTable[] = {
     {.number = 32, .card = {.type = "obj_cartelbotes", .counter = "cartelbotes", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelbotes"}},
     {.number = 33, .entry_fps = 60},
-    {.number = 34, .variants = 7, .entry_fps = 30},
+    {.number = 34, .folder = "games/game34", .variants = 7, .entry_fps = 30},
     {.number = 35},
     {.number = 36, .folder = "games/game36",
      .card = {.type = "obj_cartelbox", .counter = "cartelbox", .sprite = "spr_cartelbox"}},
