@@ -12,7 +12,9 @@ ZR_DEFINE(obj_disparocircular_new) {
     t.touch(&obj_disparocircular_new::touch_blue);
 }
 
+// Under the result overlay the arena stands still: no new sparkles.
 void obj_disparocircular_new::on_step() {
+    if (kit::match_over()) return;
     zr::spawn<obj_brillo>(x + zr::random_range(-kSparkleSpread, kSparkleSpread),
                           y + zr::random_range(-kSparkleSpread, kSparkleSpread));
 }

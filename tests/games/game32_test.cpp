@@ -310,14 +310,15 @@ TEST(Game32Streak, RecyclesInGame44sArena) {
     for (int i = 0; i < 10 && zr::room() != "room_juego44"; ++i) sim.rt.run_frame();
     ASSERT_EQ(zr::room(), "room_juego44");
     auto* s = zr::spawn<obj_rayita>(-299.5, 222);
-    s->xscale = 0.4;
+    const int id = s->id();
     sim.rt.run_frame();
+    EXPECT_EQ(zr::find(id), nullptr);
     int n = 0;
-    for (auto* r : zr::all<obj_rayita>()) {
-        ++n;
-        EXPECT_NEAR(r->x, -300.5 + 1800, 1.01);
-        EXPECT_EQ(r->y, 222);
-    }
+    for (auto* r : zr::all<obj_rayita>())
+        if (r->y == 222) {
+            ++n;
+            EXPECT_NEAR(r->x, -300.5 + 1800, 1.01);
+        }
     EXPECT_EQ(n, 1);
 }
 
