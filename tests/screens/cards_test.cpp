@@ -116,7 +116,7 @@ TEST(Cards, TheLanguagePicksThePicture) {
 
 TEST(Cards, ATapAnywhereRemovesTheBoatsCardOnly) {
     ScreensSim sim;
-    sim.enter("room_juego32");
+    sim.enter("room_juego1");  // an arena that shows no card of its own
     ASSERT_NE(screens::show_card(32), nullptr);
     ASSERT_NE(screens::show_card(36), nullptr);
     sim.run(5);
