@@ -88,7 +88,7 @@ struct Ship : game08::Ship {
 
 protected:
     zr::TypeInfo& bullet_type() const override;
-    virtual void look() {}
+    virtual void look();
 };
 
 struct obj_jugador1j8_new : Ship {
@@ -104,22 +104,21 @@ struct obj_jugador1j8_new : Ship {
 struct obj_jugador2j8_new : Ship {
     ZR_ENTITY(obj_jugador2j8_new, Ship)
     int side() const override { return 2; }
-
-protected:
-    void look() override;
 };
 
 // The bullets of the double shot and the ring: they touch nothing and score
-// nothing. Blue's sounds, turns along its flight and ends outside the arena;
-// red's does none of that and flies on until the arena starts again.
-struct obj_proyectilj8_new : zr::Entity {
-    ZR_ENTITY(obj_proyectilj8_new, zr::Entity)
-};
-struct obj_proyectil2j8_new : zr::Entity {
-    ZR_ENTITY(obj_proyectil2j8_new, zr::Entity)
+// nothing. Each sounds, turns along its flight and ends outside the arena
+// (both sides alike: a silent red bullet flying on for ever was a slip).
+struct Bullet : zr::Entity {
     void on_create() override;
     void on_step() override;
     void on_outside_room() override { destroy(); }
+};
+struct obj_proyectilj8_new : Bullet {
+    ZR_ENTITY(obj_proyectilj8_new, zr::Entity)
+};
+struct obj_proyectil2j8_new : Bullet {
+    ZR_ENTITY(obj_proyectil2j8_new, zr::Entity)
 };
 
 inline const kit::SideTypes<1> kBullets{{{

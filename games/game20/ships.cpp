@@ -82,9 +82,9 @@ void Ship::on_step() {
     look();
 }
 
-// Blue shows its flame and its power-up glow as in game 8; red keeps its
-// resting picture throughout.
-void obj_jugador2j8_new::look() {
+// Each ship shows its flame and its power-up glow as in game 8 (both sides
+// alike: red kept its resting picture throughout, a slip in a mirrored game).
+void Ship::look() {
     if (kit::match_over()) {
         anim_speed = 0;
         frame = 0;
@@ -150,12 +150,12 @@ ZR_DEFINE(obj_proyectil2j8_new) {
     game08::define_bullet_look(t, 2);
 }
 
-void obj_proyectil2j8_new::on_create() {
+void Bullet::on_create() {
     set_fixed_rotation(true);
     kit::sfx_unless_over("snd_laser_simplej8");
 }
 
-void obj_proyectil2j8_new::on_step() {
+void Bullet::on_step() {
     const double px = phy_prev_x(), py = phy_prev_y();
     if (zr::point_distance(px, py, x, y) > 0.01) set_body_angle(-zr::point_direction(px, py, x, y));
 }

@@ -118,6 +118,9 @@ TEST_F(Game20, SpinWithFreeRotationWhileUpAGentlePushWhileHeld) {
     EXPECT_GT(red->vx(), 0.5);
     EXPECT_LT(red->vx(), 3);
     EXPECT_NEAR(red->vy(), 0, 1e-6);
+    // Red shows its flame (one of pictures 3 to 6) as blue does.
+    EXPECT_GE(red->frame, 3);
+    EXPECT_LE(red->frame, 6);
     // The exhaust: two puffs a frame, 13 frames each.
     EXPECT_GE(zr::count<obj_particulas_sinfisica>(), 18);
     // At full speed the velocity is held to 10 px per frame.
@@ -327,12 +330,11 @@ TEST_F(Game20, TheDoubleShotFiresPairsThatTouchNothing) {
     EXPECT_EQ(ship(2)->relojdisparando, 0);
     EXPECT_EQ(score(1) + score(2), 0);
     EXPECT_EQ(zr::count<obj_jugador1j8_new>(), 1);
-    // Red's take sounds its own way; its bullets fly silent.
+    // Red's take sounds its own way; its bullets sound as blue's do.
     put<obj_ganardisparos_new>(ship(1)->x, ship(1)->y);
     frames(30);
     EXPECT_EQ(sim->sounds_named("snd_armado2j6"), 1);
-    EXPECT_GE(zr::count<obj_proyectilj8_new>(), 4);
-    EXPECT_EQ(sim->sounds_named("snd_laser_simplej8"), shots);
+    EXPECT_GE(sim->sounds_named("snd_laser_simplej8"), shots + 4);
 }
 
 // The red button keeps two double shots on the field within the spawn area,
