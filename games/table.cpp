@@ -27,7 +27,7 @@ constexpr Game kTable[] = {
     {.number = 12, .folder = "games/game12", .entry_fps = 40,
      .card = {.type = "obj_cartelhombrevela", .counter = "cartelhombrevela",
               .sprite = "spr_cartelhombrevela"}},
-    {.number = 13, .variants = 6},
+    {.number = 13, .folder = "games/game13", .variants = 6},
     {.number = 14, .variants = 6},
     {.number = 15, .folder = "games/game15", .variants = 6},
     {.number = 16, .variants = 2},
