@@ -42,7 +42,7 @@ constexpr Game kTable[] = {
               .when = W::AtNil, .sprite = "spr_cartelduelo_new"}},
     {.number = 23},
     {.number = 24, .folder = "games/game24"},
-    {.number = 25, .variants = 6},
+    {.number = 25, .folder = "games/game25", .variants = 6},
     {.number = 26, .variants = 6,
      .card = {.type = "obj_cartelduelo26", .counter = "cartelduelo26", .hold = 120,
               .sprite = "spr_cartelduelo26"}},
