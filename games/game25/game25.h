@@ -27,9 +27,8 @@ constexpr double kMuzzle = 60;         // px ahead of the figure's centre
 constexpr double kShotImpulse = 600;   // on the paintball, at the figure's centre
 constexpr double kRecoilImpulse = 30;  // on the figure, backwards, at its centre
 constexpr int kSplashParticles = 30;
-constexpr int kWallSplashParticles = 12;   // a ball that bursts on a wall or a cone
-constexpr double kPointBlankFrames = 2.5;  // deeper in a wall than this: fired from inside it
-constexpr int kRicochets = 1;              // off the walls; the next wall (or any cone) bursts it
+constexpr int kWallSplashParticles = 12;  // a ball that bursts on a wall or a cone
+constexpr int kRicochets = 1;             // off the walls; the next wall (or any cone) bursts it
 
 // The footsteps: every 5 frames while held and moving faster than 2 px/frame,
 // at half the gain.

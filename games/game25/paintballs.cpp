@@ -65,10 +65,10 @@ void Paintball::off_wall(const zr::Entity& wall) {
         return 1e18;
     };
     const double tx = back(x, ux, l, rr), ty = back(y, uy, t, d);
-    const double since = std::min(tx, ty);
-    if (since < 0) return;  // out again already
-    if (since > kPointBlankFrames || ++rebotes > kRicochets) {
-        burst();  // fired from inside it, or out of bounces
+    if (std::min(tx, ty) < 0) return;  // out again already
+    const bool fired_inside = xstart > l && xstart < rr && ystart > t && ystart < d;
+    if (fired_inside || ++rebotes > kRicochets) {
+        burst();  // fired point-blank into it, or out of bounces
         return;
     }
     double nx = x, ny = y;
