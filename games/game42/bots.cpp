@@ -18,6 +18,7 @@ namespace {
 // How far a player misjudges the power and the aim (a beginner's, px of
 // power and degrees).
 constexpr double kPowerSlip = 16, kAimSlip = 4;
+constexpr long kFullSwing = 2 * 42 + 10;  // frames
 
 struct Plan {
     int ball = 0;        // the ball the plan is for
@@ -182,11 +183,15 @@ bool play(kit::Bot& b) {
     const double aim = b.side == 1 ? ball->rotacionarco : -ball->rotacionarco;
     if (p.power_for != ball->id()) {
         const double exact = best_power(*ball, b.side, aim, tx, ty, nullptr);
-        p.power = exact + kPowerStep * std::round(b.misjudge(kPowerSlip) / kPowerStep);
+        p.power = std::clamp(exact + kPowerStep * std::round(b.misjudge(kPowerSlip) / kPowerStep),
+                             kPowerMin, kPowerMax);
         p.power_for = ball->id();
         p.hole_x = tx;
     }
     if (b.held < 3) return true;
+    // A marker that never comes there (the ball never reached its golfer)
+    // is let go after a whole swing up and down.
+    if (b.held > kFullSwing) return false;
     return std::fabs(power_after(fuerza, up, b.lead) - p.power) > kPowerStep / 2;
 }
 

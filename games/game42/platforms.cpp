@@ -5,7 +5,6 @@
 
 #include "games/game42/game42.h"
 #include "kit/shared.h"
-#include "runtime/sprites.h"
 
 namespace game42 {
 
