@@ -132,8 +132,8 @@ TWIST = [0, -3, -6, -8, -3, 4, 8]
 
 def golfer(side, frame):
     col, dark, light = SIDE[side]
-    # canvas 200 x 190, feet at (100, 180); the golfer faces right
-    fx, fy = 100, 180
+    # canvas 200 x 230, feet at (100, 220); the golfer faces right
+    fx, fy = 100, 220
     b = f'<ellipse cx="{fx}" cy="{fy}" rx="30" ry="6" fill="#000000" fill-opacity="0.22"/>'
     # legs
     b += f'<path d="M{fx - 14} {fy - 62} L{fx - 18} {fy - 4} L{fx - 6} {fy - 4} L{fx} {fy - 50} L{fx + 6} {fy - 4} L{fx + 18} {fy - 4} L{fx + 14} {fy - 62} Z" fill="#3A3347" {ST3}/>'
@@ -179,9 +179,9 @@ def golfer(side, frame):
 def golfers():
     for side in (1, 2):
         for f in range(4):
-            svg(f"spr_golf{side}_42_{f}", 200, 190, golfer(side, f))
+            svg(f"spr_golf{side}_42_{f}", 200, 230, golfer(side, f))
         for f in range(7):
-            svg(f"spr_2golf{side}_42_{f}", 200, 190, golfer(side, f))
+            svg(f"spr_2golf{side}_42_{f}", 200, 230, golfer(side, f))
 
 
 # ---- the platforms and what they carry ------------------------------------------------------
@@ -245,10 +245,12 @@ def wedges():
 
 
 def hole():
-    # the cup in the notch (hole position at (22, 16); the notch bottom 35 below)
-    b = (f'<path d="M4 26 L40 26 L38 50 L6 50 Z" fill="#3A3347" {ST3}/>'
-         f'<ellipse cx="22" cy="27" rx="18" ry="5" fill="#1E1B2E"/>')
-    svg("spr_hoyo_42", 44, 52, b)
+    # the cup fills the notch: its position at (22, 16), the turf 11 below,
+    # the notch's floor 35 below
+    b = (f'<rect x="1" y="27" width="42" height="24" rx="3" fill="#3A3347" {ST3}/>'
+         f'<rect x="4" y="36" width="36" height="13" fill="#1E1B2E"/>'
+         f'<ellipse cx="22" cy="29" rx="19" ry="4" fill="#1E1B2E"/>')
+    svg("spr_hoyo_42", 44, 54, b)
     for f in range(3):
         wave = [(0, 0), (6, 0), (12, 0)][f]
         w = (4, 8, 2)[f]
@@ -274,8 +276,8 @@ def clouds():
             b += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#FFFFFF" {ST3}/>'
         for cx, cy, r in c:
             b += f'<circle cx="{cx}" cy="{cy}" r="{r - 2}" fill="#FFFFFF"/>'
-        b += f'<rect x="20" y="70" width="160" height="30" fill="#E4F4FF" fill-opacity="0.0"/>'
-        b += f'<path d="M{c[0][0] - c[0][2] + 6} 80 L{c[-1][0] + c[-1][2] - 6} 80" stroke="#DDEFFA" stroke-width="10" stroke-linecap="round"/>'
+        cx, cy, r = c[1]
+        b += f'<ellipse cx="{cx - r * 0.4:.0f}" cy="{cy - r * 0.5:.0f}" rx="{r * 0.35:.0f}" ry="{r * 0.2:.0f}" {HL}/>'
         svg(f"spr_nube_42_{f}", 200, 110, b)
 
 
