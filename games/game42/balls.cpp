@@ -132,7 +132,6 @@ void Ball::on_timer(int n) {
 }
 
 void Ball::on_draw() {
-    zr::draw_sprite_ext("spr_sombrabola_42", 0, x + 3, y + 4, 1, 1, 0, 0xFFFFFF, 1);
     draw_self();
     if (lanzada == 0 && tee_gap() < kArrowNear)
         zr::draw_sprite_ext("spr_flechapuntos_42", 0, x, y, 1, 1, shot_direction(), 0xFFFFFF, 1);

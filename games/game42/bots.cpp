@@ -15,8 +15,8 @@ namespace game42 {
 
 namespace {
 
-// How far a player misjudges the power and the aim (a beginner's, px of
-// power and degrees).
+// How far a player misjudges the power and the aim (a beginner's: power
+// units and degrees).
 constexpr double kPowerSlip = 16, kAimSlip = 4;
 constexpr long kFullSwing = 2 * 42 + 10;  // frames
 
@@ -27,8 +27,9 @@ struct Plan {
     int power_for = 0;   // the ball the power was chosen for
     double power = 0;    // the power to let go at
     double lean = 0;     // a hard bot's correction from its last shot (px)
+    int lean_hole = 0;   // the hole the correction is for
     int watched = 0;     // the shot ball being watched
-    double hole_x = 0;   // where the watched shot was aimed
+    double hole_x = 0;   // the hole the watched shot went for
 };
 
 // The stopped platform's unused hole, or nullptr.
@@ -150,6 +151,10 @@ bool play(kit::Bot& b) {
         p.power_for = 0;
     }
     const obj_hoyo_42* hole = open_hole();
+    if (hole && hole->id() != p.lean_hole) {
+        p.lean = 0;
+        p.lean_hole = hole->id();
+    }
     const bool resting = ball->tee_gap() < kTeeNear && std::fabs(ball->vy()) < 0.5 &&
                          std::fabs(ball->vx()) < 0.5 && ball->cerca == 1;
     double fuerza = kPowerMin;
@@ -186,7 +191,7 @@ bool play(kit::Bot& b) {
         p.power = std::clamp(exact + kPowerStep * std::round(b.misjudge(kPowerSlip) / kPowerStep),
                              kPowerMin, kPowerMax);
         p.power_for = ball->id();
-        p.hole_x = tx;
+        p.hole_x = hole->x;
     }
     if (b.held < 3) return true;
     // A marker that never comes there (the ball never reached its golfer)

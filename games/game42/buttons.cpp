@@ -8,14 +8,18 @@
 namespace game42 {
 
 double power_of(int side, bool* exists) {
-    const obj_boton_base* b = nullptr;
+    const zr::Entity* button = nullptr;
     double f = kPowerMin;
     if (side == 1) {
-        if (auto* r = zr::first<obj_boton1j42>()) b = r, f = r->fuerza;
-    } else if (auto* u = zr::first<obj_boton2j42>()) {
-        b = u, f = u->fuerza;
+        if (const auto* red = zr::first<obj_boton1j42>()) {
+            button = red;
+            f = red->fuerza;
+        }
+    } else if (const auto* blue = zr::first<obj_boton2j42>()) {
+        button = blue;
+        f = blue->fuerza;
     }
-    if (exists) *exists = b != nullptr;
+    if (exists) *exists = button != nullptr;
     return f;
 }
 
