@@ -99,17 +99,18 @@ constexpr double kWaterDepth = 50, kCompanionDepth = 98, kDripDepth = 90, kDropD
 // angular damping takes most of that off in flight and friction turns the
 // rest into a little roll on landing. Restitution 0.35 lets it hop on the
 // turf and settle on the tee. The platforms are kinematic, moved by their
-// velocity; their wedges, blocks and hole are dynamic bodies of fixed rotation
-// held on locked hinges, so they ride along true and nothing knocks them. The hole is a sensor
-// over a notch in the platform's top. The gulls are heavy, fixed-rotation
-// bodies standing on their posts; the water is a static body.
+// velocity; their wedges, blocks and hole are dynamic bodies of fixed
+// rotation held on locked hinges, so they ride along true and nothing knocks
+// them. The hole is a sensor over a notch in the platform's top. The gulls
+// are heavy, fixed-rotation bodies standing on their posts; the water is a
+// static body. A splash drop (5 px, density 0.1) leaves at up to 7.6 px a
+// frame and touches nothing.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 20;
-constexpr double kBallRadius = 16;
 constexpr double kBallDensity = 0.0015;
 constexpr double kBallFriction = 0.6, kBallRestitution = 0.35, kBallSpinDamping = 4;
 constexpr double kPieceDensity = 1, kPieceFriction = 0.7;
-constexpr double kDropDensity = 0.15;
+constexpr double kDropDensity = 0.1;
 
 // ---- entity types ------------------------------------------------------------
 
