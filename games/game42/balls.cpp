@@ -105,7 +105,22 @@ void Ball::on_step() {
         zr::gap_to<obj_solido_42>(*this) > kKnockRearm)
         puedosonar = 1;
 
-    if (y < kOutTop || x < kOutLeft || x > kOutRight || y > kOutBottom) destroy();
+    if (y < kOutTop || x < kOutLeft || x > kOutRight || y > kOutBottom) {
+        destroy();
+        return;
+    }
+
+    // A shot that came to rest on the banks is lost: the ball fades away
+    // rather than pile up there.
+    if (over) return;
+    if (lanzada == 1 && body_speed() < kLyingStill && zr::gap_to<obj_solido_42>(*this) < 1)
+        ++lying_;
+    else
+        lying_ = 0;
+    if (lying_ > kLyingFrames || alpha < 1) {  // once fading, it goes
+        alpha -= kFade;
+        if (alpha <= kFadeGone) destroy();
+    }
 }
 
 void Ball::shoot() {

@@ -41,6 +41,9 @@ constexpr double kHoleSlow = 3, kHoleTakes = 4;
 constexpr double kGripTurf = 1.05, kGripWedge = 1.02, kGullDamp = 1.2;
 constexpr double kKnockRearm = 5;
 constexpr int kSplashDrops = 15;
+// A shot ball lying still on the banks this long is lost: it fades away.
+constexpr double kLyingStill = 0.05;  // px a frame
+constexpr int kLyingFrames = 90;
 // Out of play beyond these (the room is 1280 x 720).
 constexpr double kOutTop = -200, kOutLeft = -100, kOutRight = 1380, kOutBottom = 820;
 
@@ -95,9 +98,11 @@ constexpr double kWaterDepth = 50, kCompanionDepth = 98, kDripDepth = 90, kDropD
 // tiny (0.0009..0.0102 N s), so the ball is tiny too: a 16 px circle of
 // density 0.0015 (0.00049 kg) leaves at 1.5..17.5 px a frame, which carries a
 // full-power 45 degree shot about 1100 px, past the farthest hole. Because
-// the impulse is applied at the room's origin it also spins the ball hard;
-// angular damping takes most of that off in flight and friction turns the
-// rest into a little roll on landing. Restitution 0.35 lets it hop on the
+// the impulse is applied at the room's origin it also spins the ball hard
+// (red's forward, blue's back, the origin being up to the left); angular
+// damping 5 takes nearly all of it off in a full shot's flight, so neither
+// side's ball runs on or checks back much on landing, while a dud still
+// rolls off the tee. Restitution 0.35 lets it hop on the
 // turf and settle on the tee. The platforms are kinematic, moved by their
 // velocity; their wedges, blocks and hole are dynamic bodies of fixed
 // rotation held on locked hinges, so they ride along true and nothing knocks
@@ -108,7 +113,7 @@ constexpr double kWaterDepth = 50, kCompanionDepth = 98, kDripDepth = 90, kDropD
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 20;
 constexpr double kBallDensity = 0.0015;
-constexpr double kBallFriction = 0.6, kBallRestitution = 0.35, kBallSpinDamping = 4;
+constexpr double kBallFriction = 0.6, kBallRestitution = 0.35, kBallSpinDamping = 5;
 constexpr double kPieceDensity = 1, kPieceFriction = 0.7;
 constexpr double kDropDensity = 0.1;
 
@@ -165,6 +170,7 @@ struct Ball : zr::Entity {
 
 private:
     void shoot();
+    int lying_ = 0;  // frames it has lain still on the banks since its shot
 };
 
 struct obj_bolagolf_42 : Ball {

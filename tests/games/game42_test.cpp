@@ -181,6 +181,29 @@ TEST_F(Game42, AShotSwingsTheGolferAndTheNextBallDropsInFiveFramesLater) {
     }
 }
 
+TEST_F(Game42, ADudShotLeftLyingOnTheBankFadesAwayTheWaitingBallStays) {
+    enter();
+    wait_on_tee(1);
+    Ball* dud = waiting(1);
+    press(1);
+    frame();
+    release(1);
+    frame();
+    ASSERT_EQ(dud->lanzada, 1);
+    const int id = dud->id();
+    // A weak shot comes to rest on the turf; 90 frames later it fades out.
+    for (int i = 0; i < 300 && dud->body_speed() >= 0.05; ++i) frame();
+    ASSERT_LT(dud->body_speed(), 0.05);
+    frames(90);
+    ASSERT_TRUE(zr::find(id));
+    EXPECT_EQ(dud->alpha, 1);
+    frames(26);
+    EXPECT_FALSE(zr::find(id));
+    Ball* next = waiting(1);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->alpha, 1) << "a ball waiting on the tee stays";
+}
+
 TEST_F(Game42, EachSideScoresByHolingItsBallAndThePlatformSinksForTheNext) {
     enter();
     for (int side : {1, 2}) {
