@@ -82,15 +82,16 @@ constexpr double kDropKick = 0.02;
 // golfers and the gulls' posts.
 constexpr double kTurfY = 360;  // the ball (radius 16) rests at 344
 constexpr double kTeeGroundRight = 232, kTeeGroundLeft = 1280 - kTeeGroundRight;
-constexpr double kWaterY = 440;  // the water's surface (its body)
+constexpr double kWaterY = 440;  // top of the water's picture (its body starts 8 px lower)
 constexpr kit::BySide<double> kBarX{20, 1260};
 constexpr double kBarY = 400;
 constexpr kit::BySide<double> kGolferX{44, 1236};
 constexpr kit::BySide<double> kPostX{336, 944};
 constexpr double kPostTop = 404;
 
-// Depths: drawn from the back: far clouds in front of the sky only where
-// nothing else is; the platforms behind the water, the balls in front.
+// Depths (smaller in front): the platforms (100) behind their pieces and the
+// drips, the water in front of those (a platform rises out of it), the splash
+// drops, golfers and balls in front of the water.
 constexpr double kWaterDepth = 50, kCompanionDepth = 98, kDripDepth = 90, kDropDepth = 40;
 
 // Physics: 50 px per metre, gravity 20 m/s^2 down (0.28 px a frame per
