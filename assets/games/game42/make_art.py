@@ -186,7 +186,7 @@ def golfers():
 
 # ---- the platforms and what they carry ------------------------------------------------------
 
-def island(half, top, notch, body_depth=170, flat=True, mound=None):
+def island(half, top, notch, body_depth=215, flat=True, mound=None):
     """An island of turf on rock; (0, 0) of the platform at (W/2, 70)."""
     W = 2 * half + 16
     ox, oy = W / 2, 70
@@ -219,14 +219,14 @@ def platforms():
         1: dict(half=130, top=-44, notch=(-23, 21)),
         2: dict(half=96, top=-44, notch=(-23, 21)),
         3: dict(half=190, top=-44, notch=(-23, 21)),
-        4: dict(half=64, top=-59, notch=(-20, 22), body_depth=200),
+        4: dict(half=64, top=-59, notch=(-20, 22), body_depth=225),
     }
     for k, p in kinds.items():
         W, b = island(**p)
-        svg(f"spr_plataforma{k}_42", W, 250, b)
+        svg(f"spr_plataforma{k}_42", W, 300, b)
     mound = [(-120, -22), (-64, -50), (-25, -59), (-25, -35), (17, -35), (17, -59), (56, -50), (112, -22)]
     W, b = island(120, -59, (-25, 17), mound=mound)
-    svg("spr_plataforma5_42", W, 250, b)
+    svg("spr_plataforma5_42", W, 300, b)
 
 
 def wedges():
