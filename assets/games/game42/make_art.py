@@ -245,12 +245,13 @@ def wedges():
 
 
 def hole():
-    # the cup fills the notch: its position at (22, 16), the turf 11 below,
-    # the notch's floor 35 below
-    b = (f'<rect x="1" y="27" width="42" height="24" rx="3" fill="#3A3347" {ST3}/>'
-         f'<rect x="4" y="36" width="36" height="13" fill="#1E1B2E"/>'
-         f'<ellipse cx="22" cy="29" rx="19" ry="4" fill="#1E1B2E"/>')
-    svg("spr_hoyo_42", 44, 54, b)
+    # the cup sunk in the notch: its position at (22, 16), the turf's top 11
+    # below, the notch's floor 35 below and its turf 16 more
+    b = (f'<rect x="1" y="27" width="42" height="40" rx="3" fill="#3A3347" {ST3}/>'
+         f'<rect x="5" y="38" width="34" height="25" rx="2" fill="#1E1B2E"/>'
+         f'<ellipse cx="22" cy="29" rx="19" ry="4" fill="#1E1B2E"/>'
+         f'<rect x="5" y="30" width="4" height="32" fill="#FFFFFF" fill-opacity="0.2"/>')
+    svg("spr_hoyo_42", 44, 70, b)
     for f in range(3):
         wave = [(0, 0), (6, 0), (12, 0)][f]
         w = (4, 8, 2)[f]
