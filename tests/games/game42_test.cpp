@@ -213,7 +213,9 @@ TEST_F(Game42, EachSideScoresByHolingItsBallAndThePlatformSinksForTheNext) {
         const int id = p->id();
         const double rival = score(3 - side);
         const int cups = sim->sounds_named("snd_golf42_adentro");
+        const int rumbles = sim->sounds_named("snd_terr42");
         ASSERT_GT(computer_scores(side), 0);
+        EXPECT_EQ(sim->sounds_named("snd_terr42"), rumbles + 1) << "it sinks with a rumble";
         EXPECT_EQ(score(3 - side), rival);
         EXPECT_EQ(sim->sounds_named("snd_golf42_adentro"), cups + 1);
         EXPECT_EQ(sim->g("bajar"), 1);
@@ -280,6 +282,8 @@ TEST_F(Game42, PlatformsRiseFromTheWaterStopAtTheirHeightAndShakeTheCameraMeanwh
             EXPECT_LE(std::fabs(zr::camera().y - rest_y), 5);
         }
         EXPECT_TRUE(shook);
+        EXPECT_EQ(sim->sounds_named("snd_terr42"), 1) << "one rumble for the rise";
+        EXPECT_FALSE(zr::sound_playing("snd_terr42")) << "quiet once it stands";
         EXPECT_EQ(p->movimiento, 0);
         EXPECT_LE(p->y, p->miyfinal);
         EXPECT_GT(p->y, p->miyfinal - 4);
