@@ -23,7 +23,7 @@ constexpr Game kTable[] = {
     {.number = 10, .folder = "games/game10",
      .card = {.type = "obj_cartelduelo", .counter = "cartelduelo", .y = 448, .when = W::AtNil,
               .sprite = "spr_cartelduelo"}},
-    {.number = 11},
+    {.number = 11, .folder = "games/game11"},
     {.number = 12, .folder = "games/game12", .entry_fps = 40,
      .card = {.type = "obj_cartelhombrevela", .counter = "cartelhombrevela",
               .sprite = "spr_cartelhombrevela"}},
