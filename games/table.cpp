@@ -43,7 +43,7 @@ constexpr Game kTable[] = {
     {.number = 23},
     {.number = 24, .folder = "games/game24"},
     {.number = 25, .variants = 6},
-    {.number = 26, .variants = 6,
+    {.number = 26, .folder = "games/game26", .variants = 6,
      .card = {.type = "obj_cartelduelo26", .counter = "cartelduelo26", .hold = 120,
               .sprite = "spr_cartelduelo26"}},
     {.number = 27, .folder = "games/game27", .variants = 6,
