@@ -48,7 +48,7 @@ constexpr Game kTable[] = {
               .sprite = "spr_cartelduelo26"}},
     {.number = 27, .folder = "games/game27", .variants = 6,
      .card = {.type = "obj_cartelglobos", .counter = "cartelglobos", .sprite = "spr_cartelglobos"}},
-    {.number = 28, .card = {.type = "obj_cartelrockets", .counter = "cartelrockets",
+    {.number = 28, .folder = "games/game28", .card = {.type = "obj_cartelrockets", .counter = "cartelrockets",
                             .sprite = "spr_cartelrockets"}},
     {.number = 29},
     {.number = 30},
