@@ -97,17 +97,18 @@ constexpr int kKillKey = 'H';
 
 // Physics: 50 px per metre, gravity 10 m/s^2 (0.14 px per frame per frame).
 // The standing gunslingers are static bodies, moved by hand for the recoil.
-// The fallen body is his 60 x 218 px box (1.2 x 4.4 m) of density 0.06, 0.31
-// kg: the push of (1.5, 2) N s throws it back at 4 and up at 5 px a frame
-// and the torque of 100 N m (one step) sets it spinning at 3 degrees a
-// frame, so he goes over backwards and lands in the street. The hat (88 x
+// The fallen body is his 60 x 218 px box (1.2 x 4.4 m) of density 0.1, 0.52
+// kg: the push of (1.5, 2) N s throws it back at 2.4 and up at 3.2 px a
+// frame and the torque of 100 N m (one step) sets it turning at 2 degrees a
+// frame, so he goes over backwards and lands in the street, 250 px behind
+// where he stood. The hat (88 x
 // 40 px, density 0.04: 0.06 kg) and the gun (68 x 22 px, density 0.08: 0.05
 // kg) are light: their pushes of 0.2 N s send them up and away at about 3
 // px a frame, spinning. The street is a static body; the fallen pieces land
 // on it with some friction and little bounce.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 10;
-constexpr double kBodyDensity = 0.06, kHatDensity = 0.04, kGunDensity = 0.08;
+constexpr double kBodyDensity = 0.1, kHatDensity = 0.04, kGunDensity = 0.08;
 constexpr double kPieceFriction = 0.6, kPieceBounce = 0.15;
 
 // ---- shared entity types -------------------------------------------------------

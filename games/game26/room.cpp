@@ -1,5 +1,5 @@
 // The six arenas: the same street layout under six skies. The gunslingers
-// stand 620 px apart, the aim strip hangs over the middle of the street,
+// stand 540 px apart, the aim strip hangs over the middle of the street,
 // each side's cylinder in its top corner.
 #include "games/game15/game15.h"
 #include "games/game26/game26.h"
@@ -11,7 +11,7 @@ namespace game26 {
 namespace {
 
 constexpr double kStreet = 530;  // top of the street, where the boots stand
-constexpr double kRedX = 330, kBlueX = 950;
+constexpr double kRedX = 370, kBlueX = 910;
 constexpr double kManY = 420;             // the chest, 110 px above the boots
 constexpr double kStripY = 176;           // middle of the aim strip
 constexpr double kStripLeft = 640 - 288;  // the marker's left end

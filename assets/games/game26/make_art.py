@@ -358,7 +358,7 @@ def arenas():
     b += cactus(250, STREET + 10) + cactus(1080, STREET + 6, 0.8)
     background(2, "#FFB38A", b)
     # 3: the town by moonlight.
-    b = circle(1080, 110, 44, "#FFF6C8", None) + circle(1064, 98, 40, "#2B2E5A", None)
+    b = circle(190, 250, 44, "#FFF6C8", None) + circle(174, 238, 40, "#2B2E5A", None)
     rnd = random.Random(3)
     for _ in range(40):
         b += circle(rnd.uniform(0, 1280), rnd.uniform(0, 300), rnd.uniform(1, 2.5), "#FFF6C8",
