@@ -1,5 +1,7 @@
 // A killed gunslinger: his body is thrown backwards, his hat and gun fly
 // off, blood spatters, and 60 frames later his rival has won.
+#include <cmath>
+
 #include "games/game26/game26.h"
 #include "kit/shared.h"
 
@@ -54,7 +56,7 @@ ZR_DEFINE(obj_cow2_muerto) {
 }
 
 void FlyingPiece::on_create() {
-    impulse(x, y, push_x(), -kHatImpulse);
+    impulse(x, y, push_x(), -std::abs(push_x()));
     torque(spin());
 }
 

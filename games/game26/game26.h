@@ -204,7 +204,7 @@ struct FlyingPiece : zr::Entity {
     using Base = zr::Entity;
     void on_create() override;
     void touch_street(obj_suelo26&) {}
-    virtual double push_x() const = 0;
+    virtual double push_x() const = 0;  // the push is (push_x, -|push_x|): up and away
     virtual double spin() const = 0;
 };
 struct obj_sombrerorojo : FlyingPiece {

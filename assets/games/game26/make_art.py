@@ -104,7 +104,8 @@ def body(s, draw_step=None, t=0, dead=False):
     holster; 0..5: drawing it, 5 = aimed. dead: no hat, no gun, eyes out."""
     col = s["col"]
     b = ""
-    breathe = [0, 1][t % 2] if draw_step is None else 0
+    # Idle: eight pictures at 0.2 (40 frames): a slow breath, one blink.
+    breathe = [0, 0, 1, 1, 1, 1, 0, 0][t] if draw_step is None else 0
     # Far arm hanging behind.
     b += line(-14, -40, -28, -2, OUT, 16)
     b += line(-14, -40, -28, -2, shade(col, 0.75), 9)
@@ -145,7 +146,7 @@ def body(s, draw_step=None, t=0, dead=False):
         b += line(sx, sy, hx - 2, hy - 4, shade(col, 0.9), 9)
         b += circle(hx, hy, 8, SKIN[0], OUT, 3)
         for k in (-4, 0, 4):
-            b += line(hx + k, hy + 6, hx + k + 1, hy + 12 + (t % 2), OUT, 3)
+            b += line(hx + k, hy + 6, hx + k + 1, hy + 12 + (t // 2) % 2, OUT, 3)
     else:
         # The arm swings up from the holster to the aim, the gun turning
         # from pointing down to level: its muzzle ends at (114, -15).
@@ -157,7 +158,7 @@ def body(s, draw_step=None, t=0, dead=False):
         b += line(sx, sy, hx, hy, shade(col, 0.9), 9)
         b += revolver(hx, hy, gun_deg)
         b += circle(hx, hy, 8, SKIN[0], OUT, 3)
-    b += head(6, -82, blink=(draw_step is None and t == 1))
+    b += head(6, -82, blink=(draw_step is None and t == 6))
     b += hat(4, -104, s)
     return b
 
@@ -177,13 +178,13 @@ def gunslinger_sprites():
             return at(ox, OY, inner)
 
         name = "spr_cow%d" % side
-        for t in range(2):
+        for t in range(8):
             write("%s_%d" % (name, t), put(body(s, None, t)), W, H)
         for k in range(6):
             write("%s_searma_%d" % (name, k), put(body(s, k)), W, H)
         write("%s_muerto" % name, put(body(s, dead=True)), W, H)
         box = "box -30 -110 30 108"
-        manifest.append("%-22s 2       %d %d    %s" % (name, ox, OY, box))
+        manifest.append("%-22s 8       %d %d    %s" % (name, ox, OY, box))
         manifest.append("%-22s 6       %d %d    %s" % (name + "_searma", ox, OY, box))
         manifest.append("%-22s 1       %d %d    %s" % (name + "_muerto", ox, OY, box))
 
