@@ -41,7 +41,7 @@ constexpr Game kTable[] = {
     {.number = 22, .folder = "games/game22",
      .card = {.type = "obj_cartelduelo_new", .counter = "cartelcaritas", .y = 300,
               .when = W::AtNil, .sprite = "spr_cartelduelo_new"}},
-    {.number = 23},
+    {.number = 23, .folder = "games/game23"},
     {.number = 24, .folder = "games/game24"},
     {.number = 25, .folder = "games/game25", .variants = 6},
     {.number = 26, .folder = "games/game26", .variants = 6,

@@ -23,10 +23,11 @@ constexpr double kTolerance = 0.01;  // px
 // the slowest).
 constexpr uint64_t kSeed = 6;
 // Games whose points random presses do not reach in a minute: a lap of game
-// 19's track takes steering. Their bodies are still compared frame for frame
-// (game 19's own tests score laps at every rate).
+// 19's track takes steering, a rescue in game 23 a dive to the men and a
+// climb over the hedges. Their bodies are still compared frame for frame
+// (their own tests score laps and rescues at every rate).
 bool random_presses_score(int game) {
-    return game != 19;
+    return game != 19 && game != 23;
 }
 
 struct Where {
