@@ -26,8 +26,7 @@ constexpr double kJumpGain = 0.2;  // snd_saltoj2, for this game's plays only
 
 // Assembly, from the footballer's position (its feet).
 constexpr double kShoulderDy = -132;             // the arm hangs from here, free
-constexpr double kHipDx = 4, kHipDy = -72;       // the kicking leg's hinge
-constexpr double kHipDyFootballer3 = -76;        // blue's first footballer's hip
+constexpr double kHipDx = 4, kHipDy = -72;  // the kicking leg's hinge, behind the body's axis
 constexpr double kLegLimit = 90;                 // red -90..0, blue 0..90
 constexpr double kLegMotorTorque = 2;            // swings the leg back between kicks
 constexpr double kLegMotorSpeed = 2;             // degrees a frame

@@ -8,17 +8,16 @@ namespace game43 {
 
 namespace {
 
-// Each footballer's arm and leg types and where its hip is.
+// Each footballer's arm and leg types.
 struct Assembly {
     zr::TypeInfo& (*arm)();
     zr::TypeInfo& (*leg)();
-    double hip_dx, hip_dy;
 };
 const Assembly kAssembly[4] = {
-    {&obj_b1_43::type_info, &obj_p1_43::type_info, -kHipDx, kHipDy},
-    {&obj_b2_43::type_info, &obj_p2_43::type_info, -kHipDx, kHipDy},
-    {&obj_b3_43::type_info, &obj_p3_43::type_info, kHipDx, kHipDyFootballer3},
-    {&obj_b4_43::type_info, &obj_p4_43::type_info, kHipDx, kHipDy},
+    {&obj_b1_43::type_info, &obj_p1_43::type_info},
+    {&obj_b2_43::type_info, &obj_p2_43::type_info},
+    {&obj_b3_43::type_info, &obj_p3_43::type_info},
+    {&obj_b4_43::type_info, &obj_p4_43::type_info},
 };
 
 int side_key(int side) {
@@ -40,7 +39,9 @@ void Footballer::on_create() {
         brazo = arm->id();
         zr::joint_hinge(*this, *arm, arm->x, arm->y);
     }
-    if (zr::Entity* leg = zr::spawn(a.leg(), x + a.hip_dx, y + a.hip_dy)) {
+    // The hip sits a little behind the body's axis: red's to the left, blue's
+    // to the right.
+    if (zr::Entity* leg = zr::spawn(a.leg(), x - facing(side()) * kHipDx, y + kHipDy)) {
         pierna = leg->id();
         zr::HingeOpts hip;
         hip.limit = true;
