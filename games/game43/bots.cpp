@@ -89,8 +89,8 @@ bool play(kit::Bot& b) {
     // The spot behind the ball, and which way that is.
     const double spot = bx - f * (kSpotBehind + p.spot_error);
     const double off = spot - lead->x;
-    if (std::fabs(off) < kSpotNear) return false;  // there: wait for the ball
-    if (lead->y <= kGroundY - 12) return false;    // in the air
+    if (std::fabs(off) < kSpotNear) return false;    // there: wait for the ball
+    if (lead->y <= kGroundY - 12) return false;      // in the air
     const double lean = lead->angle + p.lean_error;  // drawn degrees, counterclockwise
     const double hop = -zr::dsin(lean);              // the jump's sideways share
     if (hop * (off > 0 ? 1 : -1) > kHopLean) return true;

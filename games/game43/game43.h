@@ -25,13 +25,13 @@ constexpr double kJumpBelowY = 500;
 constexpr double kJumpGain = 0.2;  // snd_saltoj2, for this game's plays only
 
 // Assembly, from the footballer's position (its feet).
-constexpr double kShoulderDy = -132;             // the arm hangs from here, free
-constexpr double kHipDx = 4, kHipDy = -72;  // the kicking leg's hinge, behind the body's axis
-constexpr double kLegLimit = 90;                 // red -90..0, blue 0..90
-constexpr double kLegMotorTorque = 2;            // swings the leg back between kicks
-constexpr double kLegMotorSpeed = 2;             // degrees a frame
-constexpr double kKickTorque = 10;               // red -10 (forward is left to right), blue +10
-constexpr int kKickFrames = 20;                  // at most one kick every 20 frames
+constexpr double kShoulderDy = -132;              // the arm hangs from here, free
+constexpr double kHipDx = 4, kHipDy = -72;        // the kicking leg's hinge, behind the body's axis
+constexpr double kLegLimit = 90;                  // red -90..0, blue 0..90
+constexpr double kLegMotorTorque = 2;             // swings the leg back between kicks
+constexpr double kLegMotorSpeed = 2;              // degrees a frame
+constexpr double kKickTorque = 10;                // red -10 (forward is left to right), blue +10
+constexpr int kKickFrames = 20;                   // at most one kick every 20 frames
 constexpr double kLiftImpulse = 2, kLiftGap = 5;  // red's first leg off the ground
 
 // Ball: each velocity component within -12..12 px a frame; the post sound
@@ -42,10 +42,10 @@ constexpr int kKickSoundFrames = 30;
 constexpr int kRestartFrames = 90;
 
 // Pitch (px): the grass line, the goals at the two ends.
-constexpr double kGroundY = 554;  // the footballers' shadows lie on it
+constexpr double kGroundY = 554;     // the footballers' shadows lie on it
 constexpr double kGoalBackX = 30;    // the net stands this far in from the edge
 constexpr double kGoalMouthX = 112;  // the front post, from the room's edge
-constexpr double kCrossbarY = 356;   // 198 px of goal mouth
+constexpr double kCrossbarY = 290;   // 264 px of goal mouth: taller than a footballer
 constexpr double kPostWidth = 14;
 constexpr double kFenceWidth = 40;  // outside the room: keeps footballers in, not the ball
 
@@ -57,17 +57,19 @@ constexpr double kBallX = 640, kBallY = 250;  // dropped between the two sides
 
 // Physics: scale 200 px per metre and gravity 5.4 m/s^2 down, 0.3 px a frame
 // per frame: a ball at its top speed of 12 px a frame rises about 240 px, and
-// a footballer's jump of 2 N s on about 0.75 kg (body, arm and leg) starts at
-// 9 px a frame and lifts it about 130 px for a second in the air. At that
+// a footballer's jump of 2 N s on about 0.6 kg (body, arm and leg) starts at
+// 11 px a frame and lifts it about 140 px for a second in the air. At that
 // mass the righting torque (1/15 N m a degree, 3.8 N m a radian) beats the
-// body's toppling (about 2 N m a radian with its centre of mass 100 px above
-// the feet): a footballer always comes back up, slowly and swaying, and a
-// push or a kick of its own leg sets it rocking. The kicking leg (64 px,
-// 0.07 kg) flicks through its whole 90 degrees on one frame of the kick's
-// torque against the motor's, and the motor brings it back at 2 degrees a
-// frame. The ball (22 px, 0.04 kg) is light and bouncy, a fast body so the
-// flicked boot cannot pass through it. Each footballer's own parts never
-// collide (one negative group each); the ball does not meet the fences.
+// body's toppling (under 2 N m a radian, its centre of mass about 100 px
+// above the feet): a footballer always comes back up, slowly and swaying
+// (about a second and a half a sway), and a push or its own kick sets it
+// rocking. The kicking leg (64 px, 0.07 kg) flicks through most of its 90
+// degrees on the one frame of the kick's torque against the motor's, tipping
+// the body back, and the motor brings it back at 2 degrees a frame. The ball
+// (22 px, 0.08 kg) is bouncy and heavy enough to rock a footballer it hits,
+// a fast body so the flicked boot cannot pass through it. Each footballer's
+// own parts never collide (one negative group each); the ball does not meet
+// the fences, and the footballers do not meet the goals.
 constexpr double kPixelsPerMetre = 200;
 constexpr double kGravity = 5.4;
 
@@ -81,7 +83,7 @@ constexpr double kArmDensity = 2.0;
 constexpr double kLimbAngularDamping = 0.3;
 
 constexpr double kBallRadius = 22;
-constexpr double kBallDensity = 1.0;
+constexpr double kBallDensity = 2.0;
 constexpr double kBallFriction = 0.4;
 constexpr double kBallRestitution = 0.75;
 constexpr double kBallAngularDamping = 0.1;

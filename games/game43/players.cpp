@@ -131,29 +131,28 @@ void body_setup(zr::TypeInfo& t, int side, int group) {
     t.anim_speed = 0;
     t.depth = 0;
     t.mask = zr::Shape::box(-26, -210, 26, 0);
-    t.body = zr::BodyDef{
-        .density = kBodyDensity,
-        .friction = kBodyFriction,
-        .restitution = kBodyRestitution,
-        .linear_damping = kBodyLinearDamping,
-        .angular_damping = kBodyAngularDamping,
-        .group = group,
-        .shapes = {zr::Shape::circle(2 * f, -176, 34),
-                   zr::Shape::polygon({{-20, -142},
-                                       {20, -142},
-                                       {30, -100},
-                                       {27, -60},
-                                       {14, -52},
-                                       {-14, -52},
-                                       {-27, -60},
-                                       {-30, -100}}),
-                   zr::Shape::box(-11, -56, 11, -12),
-                   zr::Shape::polygon({{-16 * f, -14},
-                                       {18 * f, -14},
-                                       {22 * f, -6},
-                                       {20 * f, 0},
-                                       {-16 * f, 0},
-                                       {-18 * f, -6}})}};
+    t.body = zr::BodyDef{.density = kBodyDensity,
+                         .friction = kBodyFriction,
+                         .restitution = kBodyRestitution,
+                         .linear_damping = kBodyLinearDamping,
+                         .angular_damping = kBodyAngularDamping,
+                         .group = group,
+                         .shapes = {zr::Shape::circle(2 * f, -176, 34),
+                                    zr::Shape::polygon({{-20, -142},
+                                                        {20, -142},
+                                                        {30, -100},
+                                                        {27, -60},
+                                                        {14, -52},
+                                                        {-14, -52},
+                                                        {-27, -60},
+                                                        {-30, -100}}),
+                                    zr::Shape::box(-11, -56, 11, -12),
+                                    zr::Shape::polygon({{-16 * f, -14},
+                                                        {18 * f, -14},
+                                                        {22 * f, -6},
+                                                        {20 * f, 0},
+                                                        {-16 * f, 0},
+                                                        {-18 * f, -6}})}};
 }
 
 void arm_setup(zr::TypeInfo& t, int group) {
@@ -183,8 +182,8 @@ void leg_setup(zr::TypeInfo& t, int side, int group) {
         .angular_damping = kLimbAngularDamping,
         .group = group,
         .shapes = {zr::Shape::box(-10, -6, 10, 50),
-                   zr::Shape::polygon({{-12 * f, 46}, {14 * f, 46}, {26 * f, 54}, {26 * f, 64},
-                                       {-12 * f, 64}})}};
+                   zr::Shape::polygon(
+                       {{-12 * f, 46}, {14 * f, 46}, {26 * f, 54}, {26 * f, 64}, {-12 * f, 64}})}};
 }
 
 // Every part of a footballer meets the ground, the fences and every other

@@ -136,11 +136,11 @@ def ball():
 
 
 def goal():
-    """The left goal from the side: origin at the foot of the back net, (10, 214)."""
-    gx, gy = 10, 214  # room (0, 554)
+    """The left goal from the side: origin at the foot of the back net, (10, 280)."""
+    gx, gy = 10, 280  # room (0, 554)
     X = lambda v: gx + v
     Y = lambda v: gy + (v - 554)
-    front, top, back_top = 112, 356, 378
+    front, top, back_top = 112, 290, 312
     s = []
     # the net: a pale panel and its mesh, back and roof
     net = f'M{X(-2)} {Y(554)} L{X(-2)} {Y(back_top)} L{X(front)} {Y(top)} L{X(front)} {Y(554)} Z'
@@ -226,5 +226,5 @@ for side in (0, 1):
     save(f'spr_brazob43_{side}', 40, 70, arm(side, 'b'))
     save(f'spr_pierna43_{side}', 52, 82, leg(side))
 save('spr_pelota43', 60, 60, ball())
-save('spr_arcoj43', 136, 232, goal())
+save('spr_arcoj43', 136, 298, goal())
 save('spr_fondo43', 1280, 720, background())
