@@ -85,7 +85,7 @@ constexpr double kLimbAngularDamping = 0.3;
 constexpr double kBallRadius = 22;
 constexpr double kBallDensity = 2.0;
 constexpr double kBallFriction = 0.4;
-constexpr double kBallRestitution = 0.75;
+constexpr double kBallRestitution = 0.8;
 constexpr double kBallAngularDamping = 0.1;
 
 constexpr double kGroundFriction = 0.9;

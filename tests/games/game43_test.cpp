@@ -319,6 +319,33 @@ TEST_F(Football43, ABallOutOverAnEndIsReplacedAndTheGoalsRestartStillComes) {
     EXPECT_EQ(score(1), 1);
 }
 
+// A ball dropped on a goal's roof rings the crossbar once, rolls off behind
+// the goal and out without scoring, and a fresh ball comes back into play.
+TEST_F(Football43, ABallOnAGoalsRoofRingsOnceAndRollsOffOutOfPlay) {
+    struct Case {
+        double x;
+        double out;  // which way it leaves
+    };
+    for (Case c : {Case{90, -1}, Case{1190, 1}}) {
+        enter();
+        frames(5);
+        const int id = ball()->id();
+        put_ball(c.x, 240);
+        int rings = 0;
+        bool replaced = false;
+        for (int t = 0; t < 300 && !replaced; ++t) {
+            frame();
+            rings = sim->sounds_named("snd_palo");
+            replaced = ball()->id() != id;
+            if (!replaced) EXPECT_LT(ball()->y, 300) << "stays on the roof, x " << c.x;
+        }
+        EXPECT_TRUE(replaced) << "rolled off and out, x " << c.x;
+        EXPECT_EQ(rings, 1) << "x " << c.x;
+        EXPECT_EQ(score(1) + score(2), 0) << "x " << c.x;
+        EXPECT_NEAR(ball()->x, 640, 1);
+    }
+}
+
 TEST_F(Football43, TheFifthGoalCheersWithConfettiButSetsNothingUpAgain) {
     enter();
     sim->rt.global("puntajej1j43") = 4;
