@@ -43,11 +43,9 @@ constexpr int kRestartFrames = 90;
 
 // Pitch (px): the grass line, the goals at the two ends.
 constexpr double kGroundY = 554;     // the footballers' shadows lie on it
-constexpr double kGoalBackX = 30;    // the net stands this far in from the edge
 constexpr double kGoalMouthX = 112;  // the front post, from the room's edge
 constexpr double kCrossbarY = 290;   // 264 px of goal mouth: taller than a footballer
-constexpr double kPostWidth = 14;
-constexpr double kFenceWidth = 40;  // outside the room: keeps footballers in, not the ball
+constexpr double kFenceWidth = 40;   // outside the room: keeps footballers in, not the ball
 
 // Layout.
 constexpr double kRedX[2] = {250, 470};
@@ -57,10 +55,10 @@ constexpr double kBallX = 640, kBallY = 250;  // dropped between the two sides
 
 // Physics: scale 200 px per metre and gravity 5.4 m/s^2 down, 0.3 px a frame
 // per frame: a ball at its top speed of 12 px a frame rises about 240 px, and
-// a footballer's jump of 2 N s on about 0.6 kg (body, arm and leg) starts at
-// 11 px a frame and lifts it about 140 px for a second in the air. At that
+// a footballer's jump of 2 N s on about 0.7 kg (body, arm and leg) starts at
+// 9 px a frame and lifts it about 140 px for a second in the air. At that
 // mass the righting torque (1/15 N m a degree, 3.8 N m a radian) beats the
-// body's toppling (under 2 N m a radian, its centre of mass about 100 px
+// body's toppling (about 2 N m a radian, its centre of mass about 100 px
 // above the feet): a footballer always comes back up, slowly and swaying
 // (about a second and a half a sway), and a push or its own kick sets it
 // rocking. The kicking leg (64 px, 0.07 kg) flicks through most of its 90
@@ -89,8 +87,6 @@ constexpr double kBallRestitution = 0.8;
 constexpr double kBallAngularDamping = 0.1;
 
 constexpr double kGroundFriction = 0.9;
-constexpr double kGoalRestitution = 0.2;
-constexpr double kFrameRestitution = 0.5;
 
 // ---- entity types ------------------------------------------------------------------
 
