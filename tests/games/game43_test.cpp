@@ -337,7 +337,9 @@ TEST_F(Football43, ABallOnAGoalsRoofRingsOnceAndRollsOffOutOfPlay) {
             frame();
             rings = sim->sounds_named("snd_palo");
             replaced = ball()->id() != id;
-            if (!replaced) EXPECT_LT(ball()->y, 300) << "stays on the roof, x " << c.x;
+            if (!replaced) {
+                EXPECT_LT(ball()->y, 300) << "stays on the roof, x " << c.x;
+            }
         }
         EXPECT_TRUE(replaced) << "rolled off and out, x " << c.x;
         EXPECT_EQ(rings, 1) << "x " << c.x;
