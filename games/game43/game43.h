@@ -32,7 +32,7 @@ constexpr double kLegMotorTorque = 2;             // swings the leg back between
 constexpr double kLegMotorSpeed = 2;              // degrees a frame
 constexpr double kKickTorque = 10;                // red -10 (forward is left to right), blue +10
 constexpr int kKickFrames = 20;                   // at most one kick every 20 frames
-constexpr double kLiftImpulse = 2, kLiftGap = 5;  // red's first leg off the ground
+constexpr double kLiftImpulse = 2, kLiftGap = 5;  // a pinned leg off the ground
 
 // Ball: each velocity component within -12..12 px a frame; the post sound
 // re-arms 20 px off the goal frames, the kick sound 30 frames after it plays.
@@ -138,16 +138,17 @@ struct Leg : zr::Entity {
     void on_key_pressed(int key) override;
     void on_timer(int n) override;
     void on_draw() override;
-};
-struct obj_p1_43 : Leg {
-    ZR_ENTITY(obj_p1_43, zr::Entity)
-    int side() const override { return 1; }
-    // Pinned on the ground under a rival's body: lifted clear.
+    // Pinned on the ground under a rival's body: lifted clear (every leg
+    // alike; only red's first leg had it, a lean in a mirrored game).
     template <class Rival>
     void touch_rival(Rival&) {
         lift();
     }
     void lift();
+};
+struct obj_p1_43 : Leg {
+    ZR_ENTITY(obj_p1_43, zr::Entity)
+    int side() const override { return 1; }
 };
 struct obj_p2_43 : Leg {
     ZR_ENTITY(obj_p2_43, zr::Entity)

@@ -112,7 +112,7 @@ void Leg::on_draw() {
     zr::draw_sprite_ext(sprite(), side() - 1, x, y, facing(side()), 1, angle, 0xFFFFFF, alpha);
 }
 
-void obj_p1_43::lift() {
+void Leg::lift() {
     if (!zr::exists<obj_solido43>() || zr::gap_to<obj_solido43>(*this) >= kLiftGap) return;
     const double dir = angle + 90;
     impulse(x, y, zr::lengthdir_x(kLiftImpulse, dir), zr::lengthdir_y(kLiftImpulse, dir));
@@ -244,20 +244,24 @@ ZR_DEFINE(obj_b4_43) {
     meets_everyone(t);
 }
 
+// The rival's two bodies lift a leg when it is pinned on the grass.
 ZR_DEFINE(obj_p1_43) {
     leg_setup(t, 1, -1);
     meets_everyone(t);
-    // The rival's two bodies lift it when it is pinned on the grass.
-    t.touch(&obj_p1_43::touch_rival<obj_jugador3_43>);
-    t.touch(&obj_p1_43::touch_rival<obj_jugador4_43>);
+    t.touch(&Leg::touch_rival<obj_jugador3_43>);
+    t.touch(&Leg::touch_rival<obj_jugador4_43>);
 }
 ZR_DEFINE(obj_p2_43) {
     leg_setup(t, 1, -2);
     meets_everyone(t);
+    t.touch(&Leg::touch_rival<obj_jugador3_43>);
+    t.touch(&Leg::touch_rival<obj_jugador4_43>);
 }
 ZR_DEFINE(obj_p3_43) {
     leg_setup(t, 2, -3);
     meets_everyone(t);
+    t.touch(&Leg::touch_rival<obj_jugador1_43>);
+    t.touch(&Leg::touch_rival<obj_jugador2_43>);
 }
 // Inherits obj_p3_43's setup; only its group is its own footballer's.
 ZR_DEFINE(obj_p4_43) {
