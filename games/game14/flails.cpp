@@ -1,11 +1,21 @@
 // The thrown flails: a head, four hinged links, and the hidden twin through
 // which a flail can hit its own thrower.
+#include <algorithm>
 #include <cmath>
 
 #include "games/game14/game14.h"
 #include "kit/debris.h"
 
 namespace game14 {
+
+void debris(bool behind, int n, const zr::Entity& e, std::initializer_list<const char*> sprites) {
+    const int room = kMostDebris - zr::count<obj_particulas>() - zr::count<obj_particulasfondo>();
+    n = std::min(n, std::max(room, 0));
+    if (behind)
+        kit::debris_burst<obj_particulasfondo>(n, e, sprites);
+    else
+        kit::debris_burst<obj_particulas>(n, e, sprites);
+}
 
 // ---- heads ---------------------------------------------------------------------------
 
@@ -113,8 +123,7 @@ void Flail::on_destroy() {
     // Its twin goes with it: a twin left behind could still hit its thrower.
     if (zr::Entity* t = zr::find(invisible)) t->destroy();
     if (zr::point_distance(x, y, 640, 360) <= kBreakShownWithin) {
-        kit::debris_burst<obj_particulasfondo>(kBreakParticles, *this,
-                                               {kit::debris::A, kit::debris::D});
+        debris(true, kBreakParticles, *this, {kit::debris::A, kit::debris::D});
         kit::sfx("snd_hachasedestruye");
     }
 }
@@ -122,9 +131,8 @@ void Flail::on_destroy() {
 void Flail::on_target() {
     kScores.point_for(side());
     kit::sfx("snd_enelblancoj2");
-    kit::debris_burst<obj_particulas>(kHitParticles, *this,
-                                      {"spr_chispaj14", side() == 1 ? kit::debris::kRed
-                                                                    : kit::debris::kBlue});
+    debris(false, kHitParticles, *this,
+           {"spr_chispaj14", side() == 1 ? kit::debris::kRed : kit::debris::kBlue});
     destroy();
 }
 
@@ -149,7 +157,7 @@ ZR_DEFINE(obj_eslabon_j2) {
 }
 
 void obj_eslabon_j2::on_destroy() {
-    kit::debris_burst<obj_particulas>(kLinkParticles, *this, {kit::debris::B, "spr_chispaj14"});
+    debris(false, kLinkParticles, *this, {kit::debris::B, "spr_chispaj14"});
 }
 
 // ---- twins ---------------------------------------------------------------------------
@@ -183,9 +191,8 @@ void FlailTwin::own_hit() {
     if (!alive()) return;
     kScores.point_for(side() == 1 ? 2 : 1);
     kit::sfx("snd_enelblancoj2");
-    kit::debris_burst<obj_particulas>(kHitParticles, *this,
-                                      {"spr_chispaj14", side() == 1 ? kit::debris::kRed
-                                                                    : kit::debris::kBlue});
+    debris(false, kHitParticles, *this,
+           {"spr_chispaj14", side() == 1 ? kit::debris::kRed : kit::debris::kBlue});
     // Every flail of the colour breaks, and with them their twins (this one too).
     if (side() == 1)
         zr::destroy_all<obj_mazasc>();

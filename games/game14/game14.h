@@ -5,6 +5,8 @@
 // for the rival. Six arenas, one picked at random; play runs on to 5 points.
 #pragma once
 
+#include <initializer_list>
+
 #include "kit/match.h"
 #include "kit/player_button.h"
 #include "runtime/api.h"
@@ -46,9 +48,13 @@ constexpr double kRestSpeed = 0.3;  // px a frame
 // Effects (particles, px, frames).
 constexpr int kHitParticles = 50, kLinkParticles = 20, kBreakParticles = 50;
 constexpr double kTrail = 30;
+// Debris with bodies in the arena at most: past it a break or a hit throws
+// fewer pieces, so the fastest tapping on both sides keeps the world small
+// (one break throws 130 pieces, and they last 25 frames).
+constexpr int kMostDebris = 500;
 constexpr int kHurtFrames = 5;
-constexpr int kThudPause = 30;    // the circular obstacle's quiet time
-constexpr int kKnockPause = 5;    // a head's quiet time after a square obstacle
+constexpr int kThudPause = 30;  // the circular obstacle's quiet time
+constexpr int kKnockPause = 5;  // a head's quiet time after a square obstacle
 constexpr double kAnimRed = 0.2, kAnimBlue = 0.3;
 
 // The hanging chain: links every 75 px below the anchor, the ball 525 px below.
@@ -95,6 +101,11 @@ struct obj_solidoj14 : zr::Entity {
     ZR_ENTITY(obj_solidoj14, zr::Entity)
 };
 
+// n debris pieces inside e's box (behind the play: obj_particulasfondo, else
+// obj_particulas), fewer when the arena holds
+// nearly kMostDebris already.
+void debris(bool behind, int n, const zr::Entity& e, std::initializer_list<const char*> sprites);
+
 struct obj_mazasc;
 struct obj_mazasc2;
 struct obj_mazasc_inv;
@@ -133,8 +144,8 @@ struct obj_eslabonvik_1 : zr::Entity {
     int eslabon1 = 0, eslabon2 = 0, eslabon3 = 0, eslabon4 = 0, eslabon5 = 0;
     int bola = 0;
     int joint1 = 0, joint2 = 0, joint3 = 0, joint4 = 0, joint5 = 0, joint6 = 0;
-    ZR_VARS(eslabon1, eslabon2, eslabon3, eslabon4, eslabon5, bola, joint1, joint2, joint3,
-            joint4, joint5, joint6)
+    ZR_VARS(eslabon1, eslabon2, eslabon3, eslabon4, eslabon5, bola, joint1, joint2, joint3, joint4,
+            joint5, joint6)
     void on_create() override;
     void on_draw() override;  // the chain from the anchor to the ball
 };

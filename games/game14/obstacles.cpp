@@ -11,9 +11,8 @@ namespace game14 {
 ZR_DEFINE(obj_solidoj14) {
     t.sprite = "spr_solidoj14";
     t.visible = false;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static,
-                         .friction = kArenaFriction,
-                         .restitution = kArenaRestitution};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kArenaFriction, .restitution = kArenaRestitution};
 }
 
 // ---- round obstacle ------------------------------------------------------------------
@@ -22,9 +21,8 @@ ZR_DEFINE(obj_obst_circ) {
     t.sprite = "spr_obst_circ";
     t.anim_speed = 0;
     t.depth = 1;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static,
-                         .friction = kBallFriction,
-                         .restitution = kBallRestitution};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kBallFriction, .restitution = kBallRestitution};
     t.touch(&obj_obst_circ::touch_arena);
 }
 
@@ -63,9 +61,8 @@ ZR_DEFINE(obj_obst_cuad) {
     t.sprite = "spr_obst_cuad";
     t.anim_speed = 0;
     t.depth = 1;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static,
-                         .friction = kArenaFriction,
-                         .restitution = kArenaRestitution};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kArenaFriction, .restitution = kArenaRestitution};
 }
 
 void obj_obst_cuad::struck(Flail& head) {

@@ -21,11 +21,11 @@ struct Spot {
 };
 
 // Where everything of an arena stands; the pictures are drawn to match.
-constexpr double kGround = 620;                          // top of the ground
-constexpr double kStandTop = 510;                        // top of the stands
-constexpr Box kRedStand{240, kStandTop, 360, kGround};   // under the red warrior
-constexpr Box kBlueStand{920, kStandTop, 1040, kGround}; // under the blue one
-constexpr double kWarriorY = kStandTop - 60;             // his middle; feet on the stand
+constexpr double kGround = 620;                           // top of the ground
+constexpr double kStandTop = 510;                         // top of the stands
+constexpr Box kRedStand{240, kStandTop, 360, kGround};    // under the red warrior
+constexpr Box kBlueStand{920, kStandTop, 1040, kGround};  // under the blue one
+constexpr double kWarriorY = kStandTop - 60;              // his middle; feet on the stand
 constexpr double kRedX = 300, kBlueX = 980;
 
 struct Arena {

@@ -8,9 +8,8 @@ static void define_warrior(zr::TypeInfo& t, const char* sprite, double anim) {
     t.sprite = sprite;
     t.anim_speed = anim;
     t.depth = 0;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static,
-                         .friction = kArenaFriction,
-                         .restitution = kArenaRestitution};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static, .friction = kArenaFriction, .restitution = kArenaRestitution};
 }
 
 ZR_DEFINE(obj_2p1j2) {
