@@ -4,7 +4,7 @@
 // starts from a rough guess and is corrected by every flail it watches come
 // down, as a player learns (a flail knocked off its way tells it nothing).
 // An easy one aims at whatever angle comes and misjudges more; a hard one
-// also waits for an angle that keeps the throw low and quick.
+// also keeps to the angles that carry the flail lowest and quickest.
 #include <algorithm>
 #include <cmath>
 
@@ -98,7 +98,13 @@ bool play(kit::Bot& b) {
     // distance by how far it went.
     if (p.flail) {
         const auto* f = static_cast<const Flail*>(zr::find(p.flail));
-        if (!f || f->golpes > 0) {
+        const double past = b.side == 1 ? (f ? f->x - rival->x : 0) : (f ? rival->x - f->x : 0);
+        if (f && f->golpes > 0 && past > 0 && f->y < rival->y) {
+            // It knocked on something beyond the rival while still above
+            // him (the far wall): far too strong.
+            p.speed_per_power *= 1 + (b.level == kit::kBotEasy ? 0.03 : 0.1);
+            p.flail = 0;
+        } else if (!f || f->golpes > 0) {
             p.flail = 0;
         } else if (f->vy() > 0 && f->y >= rival->y) {
             const double went = std::fabs(f->x - p.thrown_x);
@@ -117,14 +123,17 @@ bool play(kit::Bot& b) {
 
     if (!b.down) {
         // Choose the angle once per throw, then press so that the head
-        // stops there.
+        // stops there. How long to hold is planned before the press, so
+        // the release follows it as quickly as a tap (the hand knows the
+        // count; it does not wait to react to the bar).
         if (!p.aimed) {
             p.angle = b.level == kit::kBotEasy ? 30 + b.uniform(0, 40)
                       : b.tricks()             ? 35 + b.uniform(0, 10)
                                                : 35 + b.uniform(0, 25);
-            p.power_error = b.misjudge(6);
+            p.power_error = b.misjudge(10);
             p.aimed = true;
         }
+        b.mashing = true;
         const double want = drawn(b.side, p.angle);
         const double stops_at = me->rotacion + spin * b.lead;
         return std::fabs(zr::angle_difference(stops_at, want)) <= kSpinStep / 2;

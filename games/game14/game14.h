@@ -113,15 +113,15 @@ struct obj_mazasc2_inv;
 struct Flail;
 
 // A round obstacle: a free one is fixed in place, the one at the end of a
-// hanging chain swings. It thuds on every flail and, now and then, on the
-// arena.
+// hanging chain swings. It thuds on every flail and, at most once in 30
+// frames, when two swinging ones knock together.
 struct obj_obst_circ : zr::Entity {
     ZR_ENTITY(obj_obst_circ, zr::Entity)
     int puedosonar = 1;
     ZR_VARS(puedosonar)
     void on_create() override;
     void on_timer(int n) override;
-    void touch_arena(obj_solidoj14&);
+    void touch_other(obj_obst_circ&);
     void thud();  // a flail head hit it
     // Gives it a swinging body (the ball of a hanging chain).
     void make_swinging();

@@ -23,7 +23,7 @@ ZR_DEFINE(obj_obst_circ) {
     t.depth = 1;
     t.body = zr::BodyDef{
         .kind = zr::BodyKind::Static, .friction = kBallFriction, .restitution = kBallRestitution};
-    t.touch(&obj_obst_circ::touch_arena);
+    t.touch(&obj_obst_circ::touch_other);
 }
 
 void obj_obst_circ::on_create() {
@@ -44,7 +44,7 @@ void obj_obst_circ::thud() {
     kit::sfx(zr::choose({"snd_golpe1j14", "snd_golpe2j14"}));
 }
 
-void obj_obst_circ::touch_arena(obj_solidoj14&) {
+void obj_obst_circ::touch_other(obj_obst_circ&) {
     if (puedosonar != 1) return;
     thud();
     puedosonar = 0;

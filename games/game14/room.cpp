@@ -77,10 +77,11 @@ ZR_ROOM(room_juego14) {
               .fires = {{70, 300}, {1210, 300}}});
 }
 
-// A dungeon: two iron balls hang from the vault on chains, braziers glow.
+// A dungeon: two iron balls hang side by side from the vault on chains (one
+// knocked hard swings into the other), braziers glow.
 ZR_ROOM(room_juego14_2) {
     build(r, {.background = "spr_fondoj14_2",
-              .chains = {{500, -90}, {780, -90}},
+              .chains = {{570, -90}, {710, -90}},
               .braziers = {{90, 330}, {1190, 330}, {640, 590}}});
 }
 

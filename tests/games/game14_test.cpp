@@ -336,6 +336,35 @@ TEST_F(FlailDuel, TheRoundShieldThudsUnderAFlail) {
     EXPECT_GE(sim->sounds_named("snd_golpe1j14") + sim->sounds_named("snd_golpe2j14"), 1);
 }
 
+// Two hanging balls knocked together thud, each at most once in 30 frames
+// however long they rub.
+class FlailDungeon : public FlailDuel {
+protected:
+    FlailDungeon() : FlailDuel("room_juego14_2") {}
+};
+
+TEST_F(FlailDungeon, HangingBallsKnockedTogetherThudAtMostOnceIn30Frames) {
+    enter();
+    std::vector<obj_obst_circ*> balls = zr::all<obj_obst_circ>();
+    ASSERT_EQ(balls.size(), 2u);
+    const auto thuds = [&] {
+        return sim->sounds_named("snd_golpe1j14") + sim->sounds_named("snd_golpe2j14");
+    };
+    for (int i = 0; i < 25 && balls[0]->puedosonar == 1; ++i) {
+        balls[0]->set_velocity(6, 0);  // pressed against the other
+        frame();
+    }
+    EXPECT_EQ(balls[0]->puedosonar, 0);
+    EXPECT_EQ(balls[1]->puedosonar, 0);
+    const int once = thuds();
+    EXPECT_EQ(once, 2) << "one from each ball";
+    for (int i = 0; i < 20; ++i) {
+        balls[0]->set_velocity(6, 0);
+        frame();
+    }
+    EXPECT_EQ(thuds(), once) << "quiet while they rub";
+}
+
 // What each arena carries: the drifting clouds of set 1 in three of them, the
 // large clouds and the Viking shield in the fjord, hanging chains whose ball
 // hangs 525 px below the anchor on a locked hinge.
