@@ -59,6 +59,7 @@ constexpr double kAnimRed = 0.2, kAnimBlue = 0.3;
 
 // The hanging chain: links every 75 px below the anchor, the ball 525 px below.
 constexpr double kChainStep = 75, kChainBall = 525;
+constexpr double kBallRadius = 36;  // the drawn chain reaches its rim
 
 // The ship: bobs 32 px about y 400 with frame / 8 radians.
 constexpr double kShipX = 640, kShipY = 400, kShipBob = 32, kShipRate = 8;

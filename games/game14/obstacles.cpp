@@ -119,6 +119,13 @@ void obj_eslabonvik_1::on_draw() {
         if (!e) break;
         zr::draw_line(px, py, e->x, e->y, 6, 0x1E1B2E, 1);
         zr::draw_line(px, py, e->x, e->y, 2, 0x7D788F, 1);
+        if (e->id() == bola) {
+            // Two more links down to the ball's rim.
+            const double d = zr::point_direction(px, py, e->x, e->y);
+            for (double along : {kChainStep, 2 * kChainStep - kBallRadius})
+                zr::draw_sprite_ext("spr_eslabonvik_condens", 0, px + zr::lengthdir_x(along, d),
+                                    py + zr::lengthdir_y(along, d), 1, 1, d + 90, 0xFFFFFF, 1);
+        }
         px = e->x;
         py = e->y;
     }

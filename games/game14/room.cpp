@@ -32,7 +32,8 @@ struct Arena {
     const char* background;
     bool clouds = false;  // the drifting clouds of cloud set 1
     bool ship = false;
-    std::vector<Box> solids;  // more of the arena between the stands
+    bool large_cloud = false;  // one large cloud already on its way
+    std::vector<Box> solids;   // more of the arena between the stands
     std::vector<Spot> rounds, squares, chains, fires, braziers;
 };
 
@@ -53,6 +54,7 @@ void build(zr::RoomDef& r, const Arena& a) {
         r.place("obj_nuevasnubes", 380, 90);
         r.place("obj_nuevasnubes", 1010, 160);
     }
+    if (a.large_cloud) r.place("obj_nube_vik", 880, 70);
     if (a.ship) r.place("obj_control_barcovik", 0, 0);
     for (const Spot& s : a.fires) r.place("obj_fuego", s.x, s.y);
     for (const Spot& s : a.braziers) r.place("obj_fuego14_2", s.x, s.y);
@@ -93,7 +95,7 @@ ZR_ROOM(room_juego14_3) {
               .fires = {{60, 470}, {1220, 470}}});
 }
 
-// A mountain pass: boulders on a rocky ridge.
+// A mountain pass: two round shields over a rocky ridge.
 ZR_ROOM(room_juego14_4) {
     build(r, {.background = "spr_fondoj14_4",
               .clouds = true,
@@ -106,6 +108,7 @@ ZR_ROOM(room_juego14_4) {
 ZR_ROOM(room_juego14_5) {
     build(r, {.background = "spr_fondoj14_5",
               .ship = true,
+              .large_cloud = true,
               .chains = {{640, -140}},
               .braziers = {{90, 330}, {1190, 330}}});
 }

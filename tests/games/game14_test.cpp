@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/game26/game26.h"
 #include "runtime/physics.h"
 #include "tests/games/arena_test.h"
 
@@ -390,9 +391,11 @@ TEST(FlailArenas, CloudsShipsAndHangingChainsWhereTheArenaHasThem) {
         EXPECT_EQ(sim.count("obj_control_barcovik") > 0, c.ship);
         EXPECT_EQ(sim.count("obj_eslabonvik_1"), c.chains);
         if (c.large_clouds) {
-            const zr::Entity* cloud = sim.first("obj_nube_vik");
-            EXPECT_GT(cloud->x, 1500);
-            EXPECT_TRUE(cloud->ystart >= -20 && cloud->ystart <= 220) << cloud->ystart;
+            const auto clouds = zr::all<game26::obj_nube_vik>();
+            ASSERT_EQ(clouds.size(), 2u) << "the one of the layout, and one sent at frame 20";
+            const zr::Entity* sent = clouds[1];
+            EXPECT_GT(sent->x, 1500);
+            EXPECT_TRUE(sent->ystart >= -20 && sent->ystart <= 220) << sent->ystart;
         }
         for (obj_eslabonvik_1* a : zr::all<obj_eslabonvik_1>()) {
             const zr::Entity* ball = zr::find(a->bola);
