@@ -51,7 +51,7 @@ constexpr double kTrail = 30;
 // Debris with bodies in the arena at most: past it a break or a hit throws
 // fewer pieces, so the fastest tapping on both sides keeps the world small
 // (one break throws 130 pieces, and they last 25 frames).
-constexpr int kMostDebris = 500;
+constexpr int kMostDebris = 300;
 constexpr int kHurtFrames = 5;
 constexpr int kThudPause = 30;  // the circular obstacle's quiet time
 constexpr int kKnockPause = 5;  // a head's quiet time after a square obstacle
