@@ -144,6 +144,28 @@ TEST_F(FlailDuel, AFlailOnTheRivalScoresForItsThrower) {
     }
 }
 
+// Play runs on without restarts: the same well-judged throw, five times over,
+// wins the match and brings the result overlay.
+TEST_F(FlailDuel, FiveHitsWinTheMatchWithoutARestart) {
+    enter();
+    int hold = 0;
+    for (int n = 8; n <= 16 && hold == 0; ++n) {
+        throw_at(1, 40, n);
+        for (int i = 0; i < 200 && heads(1) > 0; ++i) frame();
+        if (score(1) == 1) hold = n;
+    }
+    ASSERT_GT(hold, 0) << "no hold hit the rival";
+    const zr::Entity* blue = warrior(2);
+    for (int i = 0; i < 4; ++i) {
+        throw_at(1, 40, hold);
+        for (int j = 0; j < 200 && heads(1) > 0; ++j) frame();
+    }
+    EXPECT_EQ(score(1), 5);
+    EXPECT_EQ(warrior(2), blue) << "the same arena all along";
+    frames(3);
+    EXPECT_GT(sim->count("obj_win"), 0);
+}
+
 // A flail that comes back down on its own thrower scores for the rival and
 // breaks every flail of its colour in play.
 TEST_F(FlailDuel, AFlailFallingBackOnItsThrowerScoresForTheRivalAndBreaksAllHisFlails) {
