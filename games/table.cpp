@@ -28,7 +28,7 @@ constexpr Game kTable[] = {
      .card = {.type = "obj_cartelhombrevela", .counter = "cartelhombrevela",
               .sprite = "spr_cartelhombrevela"}},
     {.number = 13, .folder = "games/game13", .variants = 6},
-    {.number = 14, .variants = 6},
+    {.number = 14, .folder = "games/game14", .variants = 6},
     {.number = 15, .folder = "games/game15", .variants = 6},
     {.number = 16, .variants = 2},
     {.number = 17, .folder = "games/game17"},
