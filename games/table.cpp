@@ -30,7 +30,7 @@ constexpr Game kTable[] = {
     {.number = 13, .variants = 6},
     {.number = 14, .variants = 6},
     {.number = 15, .folder = "games/game15", .variants = 6},
-    {.number = 16, .variants = 2},
+    {.number = 16, .folder = "games/game16", .variants = 2},
     {.number = 17, .folder = "games/game17"},
     {.number = 18, .folder = "games/game18"},
     {.number = 19, .folder = "games/game19"},
