@@ -50,7 +50,7 @@ constexpr Game kTable[] = {
      .card = {.type = "obj_cartelglobos", .counter = "cartelglobos", .sprite = "spr_cartelglobos"}},
     {.number = 28, .card = {.type = "obj_cartelrockets", .counter = "cartelrockets",
                             .sprite = "spr_cartelrockets"}},
-    {.number = 29},
+    {.number = 29, .folder = "games/game29"},
     {.number = 30},
     {.number = 31, .folder = "games/game31"},
     {.number = 32, .card = {.type = "obj_cartelbotes", .counter = "cartelbotes", .y = 300,
