@@ -55,7 +55,7 @@ constexpr double kSmallCloudSpeedMin = 0.1, kSmallCloudSpeedMax = 0.8;
 // so the impulse of 2 N s throws it at 14.8 m/s (12.3 px a frame): about
 // 550 px at 45 degrees, across the whole arena only when the knights have
 // walked towards each other; the torque of 5 N m for one step spins it at
-// about 5 degrees a frame. The knights are dynamic bodies with fixed
+// about 4 degrees a frame. The knights are dynamic bodies with fixed
 // rotation that the game puts in place every frame (their walk height
 // held, any push from a sword undone); the turning markers are static
 // sensors, so a knight runs into them without being stopped, and swords fly

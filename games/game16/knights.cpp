@@ -17,9 +17,8 @@ void define_knight(zr::TypeInfo& t, int side) {
     t.sprite = kWithSword[side];
     t.anim_speed = kKnightAnimSpeed;
     t.depth = 0;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                         .density = kKnightDensity,
-                         .fixed_rotation = true};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Dynamic, .density = kKnightDensity, .fixed_rotation = true};
     t.touch(&Knight::touch_left);
     t.touch(&Knight::touch_right);
 }

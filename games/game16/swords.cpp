@@ -44,7 +44,8 @@ void Sword::on_step() {
     for (int i = 0; i < kTrailSparks; ++i) {
         const double px = x + zr::random_range(-kTrailSpread, kTrailSpread);
         const double py = y + zr::random_range(-kTrailSpread, kTrailSpread);
-        if (zr::Entity* p = zr::spawn<obj_particulas_sinfisica>(px, py)) p->set_sprite(kTrail[side()]);
+        if (zr::Entity* p = zr::spawn<obj_particulas_sinfisica>(px, py))
+            p->set_sprite(kTrail[side()]);
     }
 }
 
