@@ -23,7 +23,7 @@ struct Aim {
 // The bounding box of the tongue out at aim r from (x, y).
 zr::Box tongue_box(double x, double y, double r) {
     const double c = zr::dcos(r), s = -zr::dsin(r);  // along, y down
-    const double nx = -s, ny = c;                     // across
+    const double nx = -s, ny = c;                    // across
     double xs[4], ys[4];
     int i = 0;
     for (double along : {0.0, kTongueLength})

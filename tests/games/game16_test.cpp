@@ -129,6 +129,9 @@ TEST_F(Game16, APressThrowsAlongTheAimAndTheNextSwordComesSixtyFramesLater) {
         EXPECT_EQ(sim->sounds_named(side == 1 ? "snd_head_shot" : "snd_mepusearmadura"), 1);
         const double heading = zr::point_direction(0, 0, s->vx(), s->vy());
         EXPECT_NEAR(std::remainder(heading - aim, 360), 0, 3) << "thrown along the aim";
+        // An impulse of 2 N s: the speed in m/s times the mass (50 px a
+        // metre; one step of gravity on top).
+        EXPECT_NEAR(s->body_speed() * 60 / 50 * s->mass(), 2, 0.06);
         if (side == 1)
             EXPECT_GT(s->angular_velocity(), 1);
         else

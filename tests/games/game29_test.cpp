@@ -30,9 +30,9 @@ protected:
     // Waits until the side's aim points at `deg`, then shoots (the press
     // comes before the aim's next turn).
     void shoot_at(int side, double deg) {
-        ASSERT_GE(frames_until([&] { return std::remainder(frog(side)->rotacion - deg, 360) == 0; },
-                               80),
-                  0);
+        ASSERT_GE(
+            frames_until([&] { return std::remainder(frog(side)->rotacion - deg, 360) == 0; }, 80),
+            0);
         press(side);
         frame();
         release(side);
