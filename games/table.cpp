@@ -51,7 +51,7 @@ constexpr Game kTable[] = {
     {.number = 28, .card = {.type = "obj_cartelrockets", .counter = "cartelrockets",
                             .sprite = "spr_cartelrockets"}},
     {.number = 29},
-    {.number = 30},
+    {.number = 30, .folder = "games/game30"},
     {.number = 31, .folder = "games/game31"},
     {.number = 32, .card = {.type = "obj_cartelbotes", .counter = "cartelbotes", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelbotes"}},
