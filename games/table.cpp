@@ -55,7 +55,7 @@ constexpr Game kTable[] = {
     {.number = 31, .folder = "games/game31"},
     {.number = 32, .card = {.type = "obj_cartelbotes", .counter = "cartelbotes", .y = 300,
                             .when = W::AtNil, .sprite = "spr_cartelbotes"}},
-    {.number = 33, .entry_fps = 60},
+    {.number = 33, .folder = "games/game33", .entry_fps = 60},
     {.number = 34, .variants = 7, .entry_fps = 30},
     {.number = 35},
     {.number = 36, .folder = "games/game36",
