@@ -58,7 +58,6 @@ ZR_DEFINE(obj_bola) {
     t.body = zr::BodyDef{.density = kBallDensity,
                          .friction = kBallFriction,
                          .restitution = kBallRestitution,
-                         .linear_damping = kBallDrag,
                          .angular_damping = kBallRollDrag,
                          .bullet = true,
                          .shapes = {zr::Shape::circle(0, 0, kBallRadius)}};

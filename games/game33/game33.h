@@ -14,7 +14,8 @@ namespace game33 {
 inline constexpr kit::Scores kScores{33};
 
 // ---- tuning ------------------------------------------------------------------
-// The ball: dropped onto the net's cap, a new one 90 frames after a point.
+// The ball: dropped onto the net's cap from above, a new one 90 frames after
+// a point.
 constexpr double kBallRadius = 26;
 constexpr double kServeX = 640, kServeY = 110;
 constexpr double kServeSpread = 8;  // px either side of the serve point
@@ -58,20 +59,24 @@ constexpr double kButtonSize = 128;
 constexpr kit::BySide<double> kButtonX{200, 1080};
 constexpr double kButtonY = 652;
 
-// Physics: side view, 50 px per metre, gravity 0.9 px per frame per frame
-// (65 m/s2): a punched ball rises about 300 px, clears the net and comes down
-// on the far slope. The punch's impulse is fixed by the arm's height (about
-// 500), so the masses carry the tuning: the ball is dense (17 kg) so that the
-// light push at the room's origin, far from the ball, only sets it spinning
-// gently enough to roll off the net's cap; the arm (12 kg) takes the punch to
-// about 35 px a frame and hands most of it to the ball before its slider
-// stops it. The ball is a fast body, springy on the glove and dull on the
-// sand. The arms meet only the ball; the sand, walls, tent and net are static.
+// Physics: side view, 50 px per metre, gravity 1.4 px per frame per frame
+// (101 m/s2): a punched ball leaves the glove rising at the 30 px a frame the
+// ball allows, climbs about 320 px, clears the net and comes down on the far
+// slope about 40 frames later. The punch's impulse is fixed by the arm's
+// height (about 450 at rest), so the masses carry the tuning: the arm (7.5
+// kg) takes it to about 50 px a frame and hands most of it to the ball (8.5
+// kg) before its slider stops it; the ball is dense enough that the light
+// push at the room's origin, far from it, is mostly a gentle spin. Its
+// rolling is damped (angular damping 12) so that it rolls down to the glove
+// at about 6 px a frame, slow enough to be timed. The net's cap is springy: a
+// served ball bounces off it well out onto a slope, short of the glove. The
+// ball is a fast body; the arms meet only the ball; the sand, walls, tent and
+// net are static.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 1.4 * 60 * 60 / kPixelsPerMetre;  // m/s2
 constexpr double kBallDensity = 10;
 constexpr double kBallFriction = 0.5, kBallRestitution = 0.3;
-constexpr double kBallDrag = 0, kBallRollDrag = 12;
+constexpr double kBallRollDrag = 12;  // angular damping
 constexpr double kArmDensity = 3;
 constexpr double kGloveRestitution = 0.6;
 constexpr double kSandFriction = 0.6, kSandRestitution = 0.2;
