@@ -100,17 +100,19 @@ ZR_DEFINE(obj_paredj33) {
     t.collide_with<obj_bola>();
 }
 
-// The net: a post up from the tent's peak with a round cap.
+// The net: a post up from the tent's peak with a pointed cap, whose 45 degree
+// faces throw a served ball off sideways, well out onto a slope.
 ZR_DEFINE(obj_redj33) {
     t.sprite = "spr_redj33";
     t.anim_speed = 0;
     t.depth = -5;
     const double h = kTentPeakY - kNetTop;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static,
-                         .friction = kSandFriction,
-                         .restitution = kCapRestitution,
-                         .shapes = {zr::Shape::box(-kNetHalfWidth, -h, kNetHalfWidth, 20),
-                                    zr::Shape::circle(0, -h, kNetCap)}};
+    t.body = zr::BodyDef{
+        .kind = zr::BodyKind::Static,
+        .friction = kSandFriction,
+        .restitution = kCapRestitution,
+        .shapes = {zr::Shape::box(-kNetHalfWidth, -h, kNetHalfWidth, 20),
+                   zr::Shape::polygon({{-kNetCap, -h}, {0, -h - kNetCap}, {kNetCap, -h}})}};
     t.collide_with<obj_bola>();
 }
 

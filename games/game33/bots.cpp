@@ -14,13 +14,19 @@ namespace {
 
 constexpr double kG = kGravity * kPixelsPerMetre / (60.0 * 60.0);  // px per frame per frame
 
-// Where on the glove (px from its middle, towards the net) a punch sends the
-// ball over the net.
-constexpr double kSweetOut = 14, kSweetIn = 6;
+// Where on the glove (px from its middle, towards the net) the ball is met:
+// its middle sends it long and safe, over the net onto the far slope; its
+// outer edge sends it short, onto the far lip, from where it rolls into the
+// hole (the trick of a good player, who meets it as early as it can; a fair
+// player tries it now and then).
+constexpr double kSafeOut = 8, kSafeIn = 8;
+constexpr double kShortOut = 17;
+constexpr double kFairShortShots = 0.35;  // how often a fair player tries one
 
 struct Plan {
     int ball = 0;
-    double late = 0;  // frames the bot misjudges the ball's arrival by, this ball
+    double late = 0;          // frames the bot misjudges the ball's arrival by, this ball
+    bool short_shot = false;  // it means to meet this one early, for a short shot
 };
 
 // Where the ball will be `t` frames on: falling freely, but never below the
@@ -47,17 +53,23 @@ bool play(kit::Bot& b) {
         p.ball = ball->id();
         p.late = 0;
     }
-    // Once the ball is near, the misjudgement of this approach is drawn.
-    if (std::fabs(ball->x - me->x) > 250) p.late = b.misjudge(2.5);
+    // A fresh misjudgement for each approach: while the ball is far, and
+    // while the glove is up after a punch (a miss rolls back for another try).
+    const bool glove_up = me->y < me->rest_y() - 3;
+    if (std::fabs(ball->x - me->x) > 250 || glove_up) {
+        p.late = b.misjudge(4);
+        p.short_shot = b.tricks() || (b.level == kit::kBotFair && b.chance(kFairShortShots));
+    }
     // The glove must be down, to punch with its whole travel.
-    if (me->y < me->rest_y() - 3) return false;
+    if (glove_up) return false;
     // A ball over the glove, from a little outside its middle to a little
     // inside, goes forwards over the net; the glove meets it in the frame the
     // press comes.
     const double forwards = b.side == 1 ? 1 : -1;
     const zr::Vec2 at = ahead(*ball, b.lead + p.late);
     const double along = (at.x - me->x) * forwards;
-    return along > -kSweetOut && along < kSweetIn && at.y > kArmTopY - 10;
+    const double out = p.short_shot ? kShortOut : kSafeOut;
+    return along > -out && along < kSafeIn && at.y > kArmTopY - 10;
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ constexpr double kHoleX = 560, kHoleInnerX = 632;  // red's hole; the tent's pol
 constexpr double kHoleFloor = 620, kZoneThickness = 24;
 constexpr double kTentEdgeX = 548, kTentEdgeY = 480, kTentPeakY = 420, kTentThickness = 20;
 constexpr double kCeiling = 20;
-constexpr double kNetTop = 330, kNetHalfWidth = 8, kNetCap = 12;
+constexpr double kNetTop = 360, kNetHalfWidth = 8;
+constexpr double kNetCap = 14;  // the pointed cap's half width and height
 
 // The sand's height at x on red's half.
 constexpr double sand_y(double x) {
@@ -69,7 +70,7 @@ constexpr double kButtonY = 652;
 // push at the room's origin, far from it, is mostly a gentle spin. Its
 // rolling is damped (angular damping 12) so that it rolls down to the glove
 // at about 6 px a frame, slow enough to be timed. The net's cap is springy: a
-// served ball bounces off it well out onto a slope, short of the glove. The
+// served ball bounces off it well out onto a slope, beyond the glove. The
 // ball is a fast body; the arms meet only the ball; the sand, walls, tent and
 // net are static.
 constexpr double kPixelsPerMetre = 50;

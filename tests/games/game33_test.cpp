@@ -161,10 +161,11 @@ TEST_F(Game33, TheComputerPlaysThroughTheSidesOwnButton) {
         for (int i = 0; i < 200 && ball() == b; ++i) {
             frame();
             down = down || button->frame == 1;
-            over = over || (side == 1 ? b->x > 700 : b->x < 580);
+            over = over || (side == 1 ? b->x > 680 : b->x < 600);
         }
         EXPECT_TRUE(down) << "side " << side;
-        EXPECT_TRUE(over) << "side " << side;
+        // Over the net, or short into the other side's hole.
+        EXPECT_TRUE(over || score(side) == 1) << "side " << side;
         EXPECT_GE(sim->sounds_named("snd_touch"), 2);
     }
 }
