@@ -20,7 +20,7 @@ cd "$root" || exit 2
 # includes the owning game's header: "GAME: OWNERS". Add a pair only where a
 # type (not a sprite or a rule) is shared.
 ALLOW=(
-  "11: 15 40"     # the drifting clouds; the smoke puff obj_wr_humo
+  "11: 15"        # the drifting clouds
   "13: 01"        # football's runners, food and power-up
   "14: 02 15 26"  # the axe duel's fighters and chain; clouds; obj_nube_vik
   "16: 04 26"     # the swords obj_espada1j4 / obj_espada2j4; obj_nube_vik

@@ -71,6 +71,35 @@ constexpr double kBoardRestitution = 0.75;
 constexpr double kPostRestitution = 0.5;
 constexpr double kNetRestitution = 0.0;
 
+// ---- the spin-and-run runner ---------------------------------------------------------
+// The footballers' control, shared with the food race (game 13) and the
+// paintball fight (game 25): a body that turns on the spot while its key is up
+// and runs straight ahead while it is held.
+
+// What a runner's picture does while it turns on the spot.
+enum class TurningPose {
+    Standing,   // animation stopped on the first picture (the footballers)
+    Shuffling,  // the picture keeps moving at `shuffle_speed`
+    Frozen,     // animation stopped on whatever picture it shows
+};
+
+struct SpinRun {
+    double turn = kTurnPerFrame;  // body degrees a frame while up (+: clockwise on screen)
+    double facing = 0;            // running direction off the drawn angle (180: picture faces back)
+    double force = kRunForce;     // at the body's centre, while held
+    TurningPose pose = TurningPose::Standing;
+    double shuffle_speed = 0;  // sub-images a frame, for TurningPose::Shuffling
+};
+
+// One frame of a runner: turning (standing still) while `running` is 0,
+// otherwise running with its rotation fixed and its picture moving with its
+// speed.
+void spin_and_run(zr::Entity& f, int running, const SpinRun& how);
+
+// The bump of two runners: with sound on, once per contact while `golpeamos`
+// is 0 and no bump is sounding; the caller re-arms it when they are apart.
+void bump_sound(int& golpeamos);
+
 // ---- entity types ------------------------------------------------------------------
 
 struct obj_jugadorj1;

@@ -1,5 +1,5 @@
 // The two footballers: turning on the spot, running while held, footsteps
-// and the bump sound.
+// and the bump sound; the spin-and-run motion games 13 and 25 share.
 #include <cmath>
 
 #include "games/game01/game01.h"
@@ -15,23 +15,14 @@ double wrap360(double a) {
     return a < 0 ? a + 360 : a;
 }
 
-// One frame of a footballer. While its key is up it turns on the spot by
-// `turn` degrees (clockwise on screen when positive) and stands still; while
-// held it runs with the running force in the direction it faces, `facing`
-// degrees off its drawn angle (player 2's picture faces the other way).
-void footballer_step(zr::Entity& f, int avanzando, int& puedesonarpaso, int& indice, double turn,
-                     double facing) {
-    if (avanzando == 0) {
-        f.set_body_angle(wrap360(f.body_angle() + turn));
-        f.set_velocity(0, 0);
-        f.anim_speed = 0;
-        f.frame = 0;
-    } else {
-        f.set_fixed_rotation(true);
-        f.anim_speed = f.body_speed() / kRunAnimDivisor;
-        const double a = -f.body_angle() + facing;
-        f.force(kRunForce * zr::dcos(a), -kRunForce * zr::dsin(a));
-    }
+// Red turns clockwise on screen; blue the other way, its picture facing back.
+constexpr SpinRun kRedRun{.turn = kTurnPerFrame, .facing = 0};
+constexpr SpinRun kBlueRun{.turn = -kTurnPerFrame, .facing = 180};
+
+// One frame of a footballer: the runner's motion, then its footsteps.
+void footballer_step(zr::Entity& f, int avanzando, int& puedesonarpaso, int& indice,
+                     const SpinRun& how) {
+    spin_and_run(f, avanzando, how);
     // Footsteps: a foot comes down on pictures 1 and 6; pictures 0 and 2 lift it.
     indice = static_cast<int>(std::lround(f.frame));
     if (kit::sound_on()) {
@@ -60,8 +51,39 @@ zr::BodyDef footballer_body() {
 
 }  // namespace
 
+void spin_and_run(zr::Entity& f, int running, const SpinRun& how) {
+    if (running == 0) {
+        f.set_body_angle(wrap360(f.body_angle() + how.turn));
+        f.set_velocity(0, 0);
+        switch (how.pose) {
+            case TurningPose::Standing:
+                f.anim_speed = 0;
+                f.frame = 0;
+                break;
+            case TurningPose::Shuffling:
+                f.anim_speed = how.shuffle_speed;
+                break;
+            case TurningPose::Frozen:
+                f.anim_speed = 0;
+                break;
+        }
+    } else {
+        f.set_fixed_rotation(true);
+        f.anim_speed = f.body_speed() / kRunAnimDivisor;
+        const double a = -f.body_angle() + how.facing;
+        f.force(how.force * zr::dcos(a), -how.force * zr::dsin(a));
+    }
+}
+
+void bump_sound(int& golpeamos) {
+    if (kit::sound_on() && !zr::sound_playing("snd_caepelota") && golpeamos == 0) {
+        zr::play_sound("snd_caepelota");
+        golpeamos = 1;
+    }
+}
+
 void obj_jugadorj1::on_step() {
-    footballer_step(*this, avanzando, puedesonarpaso, indice, kTurnPerFrame, 0);
+    footballer_step(*this, avanzando, puedesonarpaso, indice, kRedRun);
     if (zr::gap_to<obj_jugador2j1>(*this) > kBumpRearmGap) golpeamos = 0;
 }
 
@@ -70,14 +92,11 @@ void obj_jugadorj1::on_draw() {
 }
 
 void obj_jugadorj1::touch_rival(obj_jugador2j1&) {
-    if (kit::sound_on() && !zr::sound_playing("snd_caepelota") && golpeamos == 0) {
-        zr::play_sound("snd_caepelota");
-        golpeamos = 1;
-    }
+    bump_sound(golpeamos);
 }
 
 void obj_jugador2j1::on_step() {
-    footballer_step(*this, avanzando, puedesonarpaso, indice, -kTurnPerFrame, 180);
+    footballer_step(*this, avanzando, puedesonarpaso, indice, kBlueRun);
 }
 
 void obj_jugador2j1::on_draw() {

@@ -71,6 +71,12 @@ constexpr double kBulletMass = 31;  // kg
 
 // ---- types ---------------------------------------------------------------------------
 
+// A side's ship (sprite, depth, shape, body of `mass_kg`) and bullet (sprite,
+// depth, shape, body), without their touch partners: for the games that fly
+// these ships under their own rules.
+void define_ship_look(zr::TypeInfo& t, int side, double mass_kg);
+void define_bullet_look(zr::TypeInfo& t, int side);
+
 struct obj_proyectilj8;
 struct obj_proyectil2j8;
 struct obj_ganardisparos;
@@ -107,10 +113,13 @@ struct Ship : zr::Entity {
 protected:
     void burst();                 // the burst of a ship hit by a bullet
     virtual void watch_bump() {}  // red only: re-arms the bump sound
+    // A pair of the ship's bullets, one to each side, pushed the way it faces.
+    void fire_pair();
+    // The type of the ship's bullets (this game's red or blue one).
+    virtual zr::TypeInfo& bullet_type() const;
 
 private:
     void wrap_to(double nx, double ny);
-    void fire_pair();
 };
 
 struct obj_jugador1j8 : Ship {
@@ -175,8 +184,12 @@ struct obj_disparocircular : zr::Entity {
     void touch_red(obj_jugador1j8&) { fire_ring(1); }
     void touch_blue(obj_jugador2j8&) { fire_ring(2); }
 
-private:
+protected:
+    // The ring of the taker's bullets, once: it sounds and ends the pick-up
+    // 4 frames later.
     void fire_ring(int side);
+    // The type of a side's ring bullets.
+    virtual zr::TypeInfo& ring_bullet(int side) const;
 };
 
 struct obj_sensorj8 : zr::Entity {

@@ -27,6 +27,10 @@ ZR_DEFINE(obj_disparocircular) {
     t.touch(&obj_disparocircular::touch_blue);
 }
 
+zr::TypeInfo& obj_disparocircular::ring_bullet(int side) const {
+    return kBullets.type(side);
+}
+
 // Sixteen bullets of the taker's colour all around the pick-up, pushed out
 // from its centre. The ring fires once; the pick-up ends 4 frames later.
 void obj_disparocircular::fire_ring(int side) {
@@ -34,7 +38,7 @@ void obj_disparocircular::fire_ring(int side) {
     for (double d : kRingDirections) {
         const double bx = x + zr::lengthdir_x(kRingRadius, d);
         const double by = y + zr::lengthdir_y(kRingRadius, d);
-        if (zr::Entity* b = zr::spawn(kBullets.type(side), bx, by))
+        if (zr::Entity* b = zr::spawn(ring_bullet(side), bx, by))
             b->impulse(x, y, zr::lengthdir_x(kBulletImpulse, d),
                        zr::lengthdir_y(kBulletImpulse, d));
     }

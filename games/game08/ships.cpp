@@ -30,18 +30,26 @@ double area_m2(const zr::Shape& s) {
     return std::abs(a) / 2 / (kPixelsPerMetre * kPixelsPerMetre);
 }
 
-void define_ship(zr::TypeInfo& t, int side) {
+}  // namespace
+
+void define_ship_look(zr::TypeInfo& t, int side, double mass_kg) {
     t.sprite = kSprite[side];
     t.anim_speed = 0;
     t.depth = -20;
     t.solid = true;  // pick-ups are not spawned on a ship
     t.mask = zr::Shape::box(-31, -26, 36, 26);
     t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                         .density = kShipMass / area_m2(hull()),
+                         .density = mass_kg / area_m2(hull()),
                          .friction = kShipFriction,
                          .restitution = kShipRestitution,
                          .linear_damping = kShipDamping,
                          .shapes = {hull()}};
+}
+
+namespace {
+
+void define_ship(zr::TypeInfo& t, int side) {
+    define_ship_look(t, side, kShipMass);
     t.touch(&Ship::touch_double_shot);
     t.touch(&Ship::touch_floor);
 }
@@ -99,12 +107,16 @@ void Ship::on_step() {
     }
 }
 
+zr::TypeInfo& Ship::bullet_type() const {
+    return kBullets.type(side());
+}
+
 void Ship::fire_pair() {
     const double a = -body_angle();
     for (double beside : {a + 90, a - 90}) {
         const double bx = x + zr::lengthdir_x(kBulletSideOffset, beside);
         const double by = y + zr::lengthdir_y(kBulletSideOffset, beside);
-        if (zr::Entity* b = zr::spawn(kBullets.type(side()), bx, by))
+        if (zr::Entity* b = zr::spawn(bullet_type(), bx, by))
             b->impulse(bx, by, zr::lengthdir_x(kBulletImpulse, a),
                        zr::lengthdir_y(kBulletImpulse, a));
     }

@@ -7,7 +7,9 @@ namespace {
 
 constexpr kit::BySide<const char*> kSprite{"spr_proyectilj8", "spr_proyectil2j8"};
 
-void define_bullet(zr::TypeInfo& t, int side) {
+}  // namespace
+
+void define_bullet_look(zr::TypeInfo& t, int side) {
     t.sprite = kSprite[side];
     t.depth = -10;
     t.mask = zr::Shape::circle(0, 0, kBulletRadius);
@@ -18,6 +20,12 @@ void define_bullet(zr::TypeInfo& t, int side) {
                          .restitution = 0,
                          .fixed_rotation = true,
                          .bullet = true};
+}
+
+namespace {
+
+void define_bullet(zr::TypeInfo& t, int side) {
+    define_bullet_look(t, side);
     t.touch(&Bullet::touch_floor);
 }
 

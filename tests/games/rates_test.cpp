@@ -1,6 +1,7 @@
 // Every built game plays the same frame for frame at 30, 40 and 60 frames per
 // second: the same seeded presses give the same points and put every entity
 // at the same place. Only the time a frame takes differs.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -22,10 +23,11 @@ constexpr double kTolerance = 0.01;  // px
 // the slowest).
 constexpr uint64_t kSeed = 6;
 // Games whose points random presses do not reach in a minute: a lap of game
-// 19's track takes steering. Their bodies are still compared frame for frame
-// (game 19's own tests score laps at every rate).
+// 19's track takes steering, a rescue in game 23 a dive to the men and a
+// climb over the hedges. Their bodies are still compared frame for frame
+// (their own tests score laps and rescues at every rate).
 bool random_presses_score(int game) {
-    return game != 19;
+    return game != 19 && game != 23;
 }
 
 struct Where {
@@ -37,6 +39,10 @@ struct Play {
     long frame = 0;  // the match ended, or the time ran out
     std::string room;
     double red = 0, blue = 0;
+    // The most points on the board at any frame: a game whose counters show
+    // where the players stand now (game 34: the level of the ledge under the
+    // jumper, 0 again after the lava) may end the minute back at 0.
+    double most = 0;
     std::map<int, Where> entities;  // by id
 };
 
@@ -55,16 +61,17 @@ Play play(int game, const std::string& room, int fps) {
     sim.boot(room);
     zr::Autoplay players(kSeed);
     const long frames = game == 21 ? kFramesZombieRace : kFrames;
+    const std::string n = std::to_string(game);
+    Play p;
     while (sim.rt.frame() < frames && sim.count("obj_win") == 0) {
         // Game 37 opens through its set-up room: its players play in the arena.
         if (zr::room() == room || games::game_of_room(zr::room()) == game) players.feed(sim.rt);
         sim.rt.run_frame();
+        p.most = std::max(p.most, sim.g("puntajej1j" + n) + sim.g("puntajej2j" + n));
     }
-    Play p;
     p.frame = sim.rt.frame();
     EXPECT_EQ(zr::fps(), fps);
     p.room = zr::room();
-    const std::string n = std::to_string(game);
     p.red = sim.g("puntajej1j" + n);
     p.blue = sim.g("puntajej2j" + n);
     for (zr::Entity* e : sim.rt.entities()) p.entities[e->id()] = {e->type().name, e->x, e->y};
@@ -77,7 +84,7 @@ TEST(GameRates, EveryBuiltGamePlaysTheSameFrameForFrameAt30And40As60) {
     for (const auto& [game, room] : rooms) {
         const Play at60 = play(game, room, 60);
         if (random_presses_score(game)) {
-            EXPECT_GT(at60.red + at60.blue, 0)
+            EXPECT_GT(at60.most, 0)
                 << room << ": the presses score in the frames given, so the points are compared";
         }
         for (int fps : {40, 30}) {

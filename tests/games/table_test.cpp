@@ -154,9 +154,10 @@ TEST_P(BuiltGameRate, BothSidesScoreInTheSameFrameAndRedWinsATie) {
         point_for(scores, 2);
     });
     sim.run(2);
-    // Game 9 sets its counters every frame from where the figures stand, so
-    // a point from outside does not stay there; the tie below holds for it too.
-    if (number != 9) {
+    // Game 9 sets its counters every frame from where the figures stand, and
+    // game 34 from the ledge each jumper stands on, so a point from outside
+    // does not stay there; the tie below holds for them too.
+    if (number != 9 && number != 34) {
         EXPECT_EQ(scores.of(1), 1);
         EXPECT_EQ(scores.of(2), 1);
     }

@@ -20,7 +20,8 @@ TEST(Cards, AnAlwaysCardShowsOnTheFirstTwoRoomStartsEverAcrossRuns) {
         zt::write_file(sim.dir.file("configzorb.ini"), zt::read_file(file));
         sim.enter("room_juego26");
         for (int start = 0; start < 3; ++start) {
-            if (InstructionCard* c = screens::show_card(26)) {
+            // The arena's red button shows the card as the room starts.
+            if (auto* c = static_cast<InstructionCard*>(sim.first("obj_cartelduelo26"))) {
                 ++shown;
                 EXPECT_EQ(c->x, 640);
                 EXPECT_EQ(c->y, 288);
@@ -116,7 +117,7 @@ TEST(Cards, TheLanguagePicksThePicture) {
 
 TEST(Cards, ATapAnywhereRemovesTheBoatsCardOnly) {
     ScreensSim sim;
-    sim.enter("room_juego32");
+    sim.enter("room_juego1");  // an arena that shows no card of its own
     ASSERT_NE(screens::show_card(32), nullptr);
     ASSERT_NE(screens::show_card(36), nullptr);
     sim.run(5);

@@ -308,12 +308,12 @@ TEST(ShellMadre, OnItsWayCardShowsTheGamesPictureClearOfTheScore) {
     zt::Sim sim;
     zt::RecordingRenderer rec;
     sim.rt.set_renderer(&rec);
-    sim.boot("room_juego20");
-    ASSERT_TRUE(run_until_in(sim, "room_juego20"));
+    sim.boot("room_juego35");
+    ASSERT_TRUE(run_until_in(sim, "room_juego35"));
     sim.rt.run_frame();
     const auto pictures = rec.sprites_named("spr_juegos");
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0].sub, 19) << "game 20's picture";
+    EXPECT_EQ(pictures[0].sub, 34) << "game 35's picture";
     const auto cards = rec.sprites_named("spr_pendiente");
     ASSERT_EQ(cards.size(), 1u);
     const zr::SpriteInfo* card = zr::Sprites::get().find("spr_pendiente");
