@@ -18,8 +18,15 @@ constexpr BotSkill kSkills[kBotLevels + 1] = {
     {150, 220, 0.15, true, 55, 70},   // hard: about 8
 };
 
-std::map<std::string, BotFn>& registry() {
-    static std::map<std::string, BotFn> r;
+// A room's function, and the types of its own key buttons where its game has
+// no hold buttons (null otherwise).
+struct RoomBot {
+    BotFn fn = nullptr;
+    zr::TypeInfo& (*buttons[3])() = {nullptr, nullptr, nullptr};
+};
+
+std::map<std::string, RoomBot>& registry() {
+    static std::map<std::string, RoomBot> r;
     return r;
 }
 
@@ -60,7 +67,12 @@ BotTable& table() {
     return zr::attachment<BotTable>("kit.bots");
 }
 
+// The entity that holds the side's key region in this room: its hold button,
+// or the button of the game's own kind that its bot registration names.
 const zr::Entity* side_button(int side) {
+    auto it = registry().find(zr::room());
+    if (it != registry().end() && it->second.buttons[side])
+        return zr::first_of(it->second.buttons[side]());
     return side == 1 ? static_cast<const zr::Entity*>(zr::first<obj_boton_base1>())
                      : static_cast<const zr::Entity*>(zr::first<obj_boton_base2>());
 }
@@ -100,7 +112,7 @@ void run_bots() {
         }
         auto it = registry().find(zr::room());
         b.mashing = false;
-        const bool want = it != registry().end() && button && !match_over() && it->second(b);
+        const bool want = it != registry().end() && button && !match_over() && it->second.fn(b);
         // A change once decided comes, a reaction time later, as a hand once
         // sent does not stop halfway.
         if (want != b.down && !seat.pending) {
@@ -158,7 +170,14 @@ double Bot::gauss() {
 
 BotRegistration::BotRegistration(const char* room, BotFn fn) {
     (void)kHooked;
-    registry()[room] = fn;
+    registry()[room].fn = fn;
+}
+
+BotRegistration::BotRegistration(const char* room, BotFn fn, zr::TypeInfo& (*red_button)(),
+                                 zr::TypeInfo& (*blue_button)())
+    : BotRegistration(room, fn) {
+    registry()[room].buttons[1] = red_button;
+    registry()[room].buttons[2] = blue_button;
 }
 
 void Turning::watch(const Bot& b, double facing, double expected) {
@@ -211,9 +230,14 @@ void set_solo_level(int level) {
 
 void draw_bot_badge(const obj_boton_base& button) {
     const int side = button.key() == zr::KEY_F1 ? 1 : button.key() == zr::KEY_F2 ? 2 : 0;
-    if (side == 0 || bot_level(side) == 0) return;
     // The badge sits on the button's upper edge and travels with it.
-    zr::draw_sprite("spr_bot_badge", bot_level(side) - 1, button.x, button.y - 70);
+    draw_bot_badge(side, button.x, button.y - 70);
+}
+
+void draw_bot_badge(int side, double x, double y) {
+    if (side != 1 && side != 2) return;
+    if (bot_level(side) == 0) return;
+    zr::draw_sprite("spr_bot_badge", bot_level(side) - 1, x, y);
 }
 
 }  // namespace kit

@@ -148,11 +148,21 @@ using BotFn = bool (*)(Bot&);
 
 struct BotRegistration {
     BotRegistration(const char* room, BotFn fn);
+    // A room whose buttons are of its game's own kind, not hold buttons:
+    // the types of the entities that hold red's and blue's key regions.
+    BotRegistration(const char* room, BotFn fn, zr::TypeInfo& (*red_button)(),
+                    zr::TypeInfo& (*blue_button)());
 };
 #define KIT_BOT_CAT2(a, b) a##b
 #define KIT_BOT_CAT(a, b) KIT_BOT_CAT2(a, b)
 #define KIT_BOT(room, fn) \
     static const ::kit::BotRegistration KIT_BOT_CAT(kit_bot_, __LINE__)(#room, fn)
+// The same for a room with buttons of its own: the computer plays while the
+// side's button (an entity of type Red or Blue) exists, and a new one is a
+// new rally, as for hold buttons.
+#define KIT_BOT_BUTTONS(room, fn, Red, Blue)                             \
+    static const ::kit::BotRegistration KIT_BOT_CAT(kit_bot_, __LINE__)( \
+        #room, fn, &Red::type_info, &Blue::type_info)
 
 // A room has a computer player.
 bool has_bot(const std::string& room);
@@ -167,5 +177,7 @@ void set_solo_level(int level);
 
 // The side's hold button shows that the computer plays it.
 void draw_bot_badge(const obj_boton_base& button);
+// The same badge for a button of a game's own kind: centred at (x, y).
+void draw_bot_badge(int side, double x, double y);
 
 }  // namespace kit

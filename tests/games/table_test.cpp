@@ -67,6 +67,13 @@ TEST(GamesTable, EveryRowMatchesTheRoomsAndTypesTheBuildRegisters) {
         EXPECT_EQ(std::string(g.folder), "games/game" + nn);
         EXPECT_TRUE(std::filesystem::exists(std::string(ZORBLING_SOURCE_DIR) + "/" + g.folder +
                                             "/game" + nn + ".h"));
+        // Game 33 has press buttons of its own instead: obj_button_blue is
+        // red's F1, obj_button_red blue's F2.
+        if (g.number == 33) {
+            EXPECT_NE(zr::find_type("obj_button_blue"), nullptr);
+            EXPECT_NE(zr::find_type("obj_button_red"), nullptr);
+            continue;
+        }
         zr::TypeInfo* red = zr::find_type("obj_boton1j" + n);
         zr::TypeInfo* blue = zr::find_type("obj_boton2j" + n);
         ASSERT_NE(red, nullptr);
