@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
 // Prints the figures of every game (frames of fair against fair, hard
 // against easy): ZORBLING_BOT_FIGURES=1 (every game) or a list of games
 // (ZORBLING_BOT_FIGURES=2,5,12) with --gtest_filter=BotFigures.*;
-// ZORBLING_BOT_SEEDS=N plays N seeds of each kind instead of 7.
+// ZORBLING_BOT_SEEDS=N plays N seeds of each kind instead of 7. Seven seeds
+// cannot tell a lean of a few points from chance (1 or 6 of 7 comes up often
+// enough for an even pair): judge the sides' balance on a few hundred.
 TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
