@@ -6,6 +6,7 @@
 
 #include "kit/match.h"
 #include "kit/player_button.h"
+#include "kit/sides.h"
 #include "runtime/api.h"
 
 namespace game02 {
@@ -164,16 +165,11 @@ struct Warrior : zr::Entity {
     void hurt();       // the other axe or his own axe's twin
 
     virtual bool axe_in_play() const = 0;
+    int side() const;  // 1 red, 2 blue
 
 protected:
-    virtual const char* sprite_standing() const = 0;
-    virtual const char* sprite_jumping() const = 0;
-    virtual const char* sprite_hurt() const = 0;
-    virtual const char* sprite_axe() const = 0;
     virtual zr::Entity* own_platform() const = 0;
     virtual zr::Entity* new_axe() = 0;  // spawned where he holds it
-    virtual double throw_direction() const = 0;
-    virtual double throw_torque() const = 0;
 };
 
 struct obj_jugador1j2 : Warrior {
@@ -184,14 +180,8 @@ struct obj_jugador1j2 : Warrior {
     bool axe_in_play() const override;
 
 protected:
-    const char* sprite_standing() const override { return "spr_jugador1j2"; }
-    const char* sprite_jumping() const override { return "spr_jugador1j2s"; }
-    const char* sprite_hurt() const override { return "spr_jugador1j2dano"; }
-    const char* sprite_axe() const override { return "sprite193"; }
     zr::Entity* own_platform() const override;
     zr::Entity* new_axe() override;
-    double throw_direction() const override { return 45; }
-    double throw_torque() const override { return kAxeTorque; }
 };
 
 struct obj_jugador2j2 : Warrior {
@@ -202,15 +192,28 @@ struct obj_jugador2j2 : Warrior {
     bool axe_in_play() const override;
 
 protected:
-    const char* sprite_standing() const override { return "spr_jugador2j2"; }
-    const char* sprite_jumping() const override { return "spr_jugador2j2s"; }
-    const char* sprite_hurt() const override { return "spr_jugador2j2dano"; }
-    const char* sprite_axe() const override { return "sprite194"; }
     zr::Entity* own_platform() const override;
     zr::Entity* new_axe() override;
-    double throw_direction() const override { return 135; }
-    double throw_torque() const override { return -kAxeTorque; }
 };
+
+// What tells the warriors apart: pictures, and the throw (degrees, counterclockwise
+// from the right, and the spin given to the axe).
+struct WarriorSide {
+    const char* standing;
+    const char* jumping;
+    const char* hurt;
+    const char* axe;  // the axe in his hand, while he has it
+    double throw_direction;
+    double throw_torque;
+};
+inline constexpr kit::BySide<WarriorSide> kWarriorSide{
+    {"spr_jugador1j2", "spr_jugador1j2s", "spr_jugador1j2dano", "sprite193", 45, kAxeTorque},
+    {"spr_jugador2j2", "spr_jugador2j2s", "spr_jugador2j2dano", "sprite194", 135, -kAxeTorque},
+};
+inline const kit::SideTypes<1> kWarriorTypes{{{
+    {&obj_jugador1j2::type_info},
+    {&obj_jugador2j2::type_info},
+}}};
 
 // A thrown axe. It never touches its own thrower; once it has been more than
 // 50 px away from him it drags a hidden twin along, and only the twin can hit

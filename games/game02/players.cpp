@@ -16,17 +16,21 @@ static void define_warrior(zr::TypeInfo& t, const char* sprite) {
 }
 
 ZR_DEFINE(obj_jugador1j2) {
-    define_warrior(t, "spr_jugador1j2");
+    define_warrior(t, kWarriorSide[1].standing);
     t.touch(&obj_jugador1j2::touch_platform);
     t.touch(&obj_jugador1j2::touch_axe);
     t.touch(&obj_jugador1j2::touch_twin);
 }
 
 ZR_DEFINE(obj_jugador2j2) {
-    define_warrior(t, "spr_jugador2j2");
+    define_warrior(t, kWarriorSide[2].standing);
     t.touch(&obj_jugador2j2::touch_platform);
     t.touch(&obj_jugador2j2::touch_axe);
     t.touch(&obj_jugador2j2::touch_twin);
+}
+
+int Warrior::side() const {
+    return kWarriorTypes.side_of(*this);
 }
 
 bool obj_jugador1j2::axe_in_play() const {
@@ -70,10 +74,11 @@ bool Warrior::throw_axe() {
     if (armado != 1 || axe_in_play()) return false;
     kit::sfx("snd_lanzarj2");
     if (zr::Entity* axe = new_axe()) {
+        const WarriorSide& me = kWarriorSide[side()];
         const double l = kImpulsePerPower * fuerza;
-        axe->impulse(axe->x, axe->y, zr::lengthdir_x(l, throw_direction()),
-                     zr::lengthdir_y(l, throw_direction()));
-        axe->torque(throw_torque());
+        axe->impulse(axe->x, axe->y, zr::lengthdir_x(l, me.throw_direction),
+                     zr::lengthdir_y(l, me.throw_direction));
+        axe->torque(me.throw_torque);
     }
     armado = 0;
     fuerza = 0;
@@ -85,7 +90,7 @@ void Warrior::jump() {
     salto = 1;
     kit::sfx("snd_saltoj2");
     impulse(x, y, 0, -kJumpImpulse);
-    set_sprite(sprite_jumping());
+    set_sprite(kWarriorSide[side()].jumping);
     frame = 0;
 }
 
@@ -95,25 +100,25 @@ void Warrior::land() {
 }
 
 void Warrior::hurt() {
-    set_sprite(sprite_hurt());
+    set_sprite(kWarriorSide[side()].hurt);
     frame = 0;
     set_timer(0, kHurtFrames);
 }
 
 void Warrior::on_timer(int n) {
-    if (n == 0) set_sprite(sprite_standing());
+    if (n == 0) set_sprite(kWarriorSide[side()].standing);
 }
 
 void Warrior::on_animation_end() {
-    set_sprite(sprite_standing());
+    set_sprite(kWarriorSide[side()].standing);
 }
 
 void Warrior::on_draw() {
     draw_self();
     zr::draw_sprite_part("spr_barrafuerza1", 0, 0, 0, fuerza, 20, x - 50, y - 100);
     if (armado == 1) {
-        const double dx = throw_direction() < 90 ? -20 : 20;
-        zr::draw_sprite(sprite_axe(), 0, x + dx, y - 20);
+        const double dx = kWarriorSide[side()].throw_direction < 90 ? -20 : 20;
+        zr::draw_sprite(kWarriorSide[side()].axe, 0, x + dx, y - 20);
     }
     draw_self();
 }

@@ -5,6 +5,7 @@
 // once per drop. Play is continuous until one side has 5.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "kit/match.h"
@@ -44,10 +45,7 @@ constexpr double kDropHeight = 305;
 // (their contacts are reported, never resolved). 50 px per metre.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 0;
-constexpr double kWeightDensity = 4.0;
-constexpr double kWeightFriction = 0.0;
-constexpr double kWeightRestitution = 0.0;
-constexpr double kWeightDamping = 0.0;
+constexpr double kWeightDensity = 4.0;  // no friction, bounce or damping
 
 // ---- entity types ------------------------------------------------------------
 
@@ -59,16 +57,67 @@ struct obj_sensorbolaj5_inf : zr::Entity {
     ZR_ENTITY(obj_sensorbolaj5_inf, zr::Entity)
 };
 
+// A weight hanging over a player (this game's, and the hammer game's mallet):
+// a sensor body moved by direct position steps between a stop of type Top
+// above it and one of type Bottom below. A step may be longer than a stop is
+// thick, so fall() and climb() end a step on the first stop in its way, just
+// into it (kStopOverlap), and the contact that turns the weight is reported
+// instead of being jumped over.
+template <class Top, class Bottom>
+struct HangingWeight : zr::Entity {
+    using Base = zr::Entity;
+    int movimiento = 0;        // 0 still, 1 falling, -1 rising
+    double variablebajar = 0;  // px a frame while falling
+    ZR_VARS(movimiento, variablebajar)
+
+    // The body every such weight has: contacts reported, never resolved.
+    static zr::BodyDef body(double density) {
+        return zr::BodyDef{.kind = zr::BodyKind::Dynamic,
+                           .density = density,
+                           .friction = 0,
+                           .restitution = 0,
+                           .linear_damping = 0,
+                           .angular_damping = 0,
+                           .fixed_rotation = true,
+                           .sensor = true};
+    }
+
+protected:
+    void fall(double dy) {
+        const zr::Box b = bbox();
+        for (Bottom* s : zr::all<Bottom>()) {
+            const zr::Box sb = s->bbox();
+            if (!overlap_in_x(b, sb) || sb.bottom <= b.bottom) continue;
+            dy = std::min(dy, std::max(0.0, sb.top + kStopOverlap - b.bottom));
+        }
+        set_position(x, y + dy);
+        set_velocity(0, 0);
+    }
+    void climb(double dy) {
+        const zr::Box b = bbox();
+        for (Top* s : zr::all<Top>()) {
+            const zr::Box sb = s->bbox();
+            if (!overlap_in_x(b, sb) || sb.top >= b.top) continue;
+            dy = std::min(dy, std::max(0.0, b.top - (sb.bottom - kStopOverlap)));
+        }
+        set_position(x, y - dy);
+        set_velocity(0, 0);
+    }
+
+private:
+    static bool overlap_in_x(const zr::Box& a, const zr::Box& b) {
+        return a.left < b.right && b.left < a.right;
+    }
+};
+
 // Both weights behave alike; the two types only tell which player each hangs
 // over.
-struct Weight : zr::Entity {
-    using Base = zr::Entity;
-    int movimiento = 0;  // 0 still, 1 falling, -1 rising
-    double variablebajar = 0;
+struct Weight : HangingWeight<obj_sensorbolaj5_sup, obj_sensorbolaj5_inf> {
+    using Base = HangingWeight<obj_sensorbolaj5_sup, obj_sensorbolaj5_inf>;
     double tiempobajar = 0;
     int puedosonarcaida = 1;
     int puedolastimar = 1;
-    ZR_VARS(movimiento, variablebajar, tiempobajar, puedosonarcaida, puedolastimar)
+    ZR_VARS(tiempobajar, puedosonarcaida, puedolastimar)
 
     void on_create() override;
     void on_step() override;
@@ -76,10 +125,6 @@ struct Weight : zr::Entity {
     void on_draw() override;
     void touch_top(obj_sensorbolaj5_sup& s);
     void touch_bottom(obj_sensorbolaj5_inf& s);
-
-private:
-    void fall(double dy);
-    void climb(double dy);
 };
 
 struct bola1_j5 : Weight {
@@ -89,17 +134,35 @@ struct bola2_j5 : Weight {
     ZR_ENTITY(bola2_j5, Weight)
 };
 
-struct Player : zr::Entity {
+// A player standing under a hanging weight (here and in the hammer game):
+// drawn ducked (frame 1) while `agachado`, and a weight only strikes him
+// while he stands.
+struct DuckingPlayer : zr::Entity {
     using Base = zr::Entity;
     int agachado = 0;
     ZR_VARS(agachado)
 
-    void on_step() override;
+    void on_step() override { frame = agachado == 0 ? 0 : 1; }
+    bool standing() const { return static_cast<int>(frame) == 0; }
+    virtual int side() const = 0;  // 1 red, 2 blue
+
+protected:
+    // The shadow of the weight `w` on the floor at his feet: it grows and
+    // darkens as the weight comes down over `drop_height` px.
+    void draw_weight_shadow(const zr::Entity* w, const char* sprite, double drop_height) const {
+        if (!w) return;
+        const double near = std::clamp((w->y - w->ystart) / drop_height, 0.0, 1.0);
+        zr::draw_sprite_ext(sprite, 0, w->x, y + 2, 0.6 + 0.5 * near, 0.6 + 0.5 * near, 0, 0xFFFFFF,
+                            0.25 + 0.45 * near);
+    }
+};
+
+struct Player : DuckingPlayer {
+    using Base = DuckingPlayer;
+
     void on_timer(int n) override;
     void on_draw() override;
     void struck_by(Weight& w);
-
-    virtual int side() const = 0;  // 1 red, 2 blue
 
 private:
     Weight* own_weight() const;
@@ -117,15 +180,30 @@ struct obj_jugador2j5 : Player {
 };
 
 // The buttons: a press ducks the player, if the last duck was long enough
-// ago. Timer 0 ends the duck, timer 1 the cool-down.
+// ago. Timer 0 ends the duck, timer 1 the cool-down. (The hammer game's
+// buttons duck the same way.)
 template <int Side, class PlayerN>
 struct DuckButton : kit::PlayerButton<Side, PlayerN> {
     using Base = kit::PlayerButton<Side, PlayerN>;
     int puedoagacharme = 1;
     ZR_VARS(puedoagacharme)
 
-    void on_press() override;
-    void on_timer(int n) override;
+    void on_press() override {
+        PlayerN* p = this->player();
+        if (!p || puedoagacharme != 1 || p->agachado != 0) return;
+        p->agachado = 1;
+        kit::sfx("snd_lanzarj2");
+        this->set_timer(0, kDuckFrames);
+        this->set_timer(1, kDuckCooldown);
+        puedoagacharme = 0;
+    }
+    void on_timer(int n) override {
+        if (n == 0) {
+            if (PlayerN* p = this->player()) p->agachado = 0;
+        } else if (n == 1) {
+            puedoagacharme = 1;
+        }
+    }
 };
 
 struct obj_boton1j5 : DuckButton<1, obj_jugador1j5> {

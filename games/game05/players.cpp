@@ -1,6 +1,4 @@
 // The two players standing under their weights.
-#include <algorithm>
-
 #include "games/game05/game05.h"
 
 namespace game05 {
@@ -32,12 +30,8 @@ Weight* Player::own_weight() const {
                        : static_cast<Weight*>(zr::first<bola2_j5>());
 }
 
-void Player::on_step() {
-    frame = agachado == 0 ? 0 : 1;
-}
-
 void Player::struck_by(Weight& w) {
-    if (static_cast<int>(frame) != 0 || w.puedolastimar != 1) return;
+    if (!standing() || w.puedolastimar != 1) return;
     kit::sfx("snd_hachasedestruye");
     kScores.point_for(kit::rival(side()));
     set_sprite("spr_digdano");
@@ -53,12 +47,7 @@ void Player::on_timer(int n) {
 }
 
 void Player::on_draw() {
-    // The weight's shadow on the floor grows and darkens as it comes down.
-    if (Weight* w = own_weight()) {
-        const double near = std::clamp((w->y - w->ystart) / kDropHeight, 0.0, 1.0);
-        zr::draw_sprite_ext("spr_sombraj5", 0, w->x, y + 2, 0.6 + 0.5 * near, 0.6 + 0.5 * near, 0,
-                            0xFFFFFF, 0.25 + 0.45 * near);
-    }
+    draw_weight_shadow(own_weight(), "spr_sombraj5", kDropHeight);
     draw_self();
 }
 

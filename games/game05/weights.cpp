@@ -7,21 +7,10 @@ namespace game05 {
 
 namespace {
 
-bool overlap_in_x(const zr::Box& a, const zr::Box& b) {
-    return a.left < b.right && b.left < a.right;
-}
-
 void define_weight(zr::TypeInfo& t) {
     t.sprite = "spr_pesaj5";
     t.anim_speed = 0;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                         .density = kWeightDensity,
-                         .friction = kWeightFriction,
-                         .restitution = kWeightRestitution,
-                         .linear_damping = kWeightDamping,
-                         .angular_damping = kWeightDamping,
-                         .fixed_rotation = true,
-                         .sensor = true};
+    t.body = Weight::body(kWeightDensity);
     t.touch(&Weight::touch_top);
     t.touch(&Weight::touch_bottom);
 }
@@ -65,31 +54,6 @@ void Weight::on_step() {
     if (movimiento == -1) climb(kClimbSpeed);
     if (tiempobajar > -1) tiempobajar -= 1;
     if (zr::gap_to<obj_sensorbolaj5_inf>(*this) > kThudRearmGap) puedosonarcaida = 1;
-}
-
-// A fall of up to 80 px in one frame would jump clean over a thin stop: the
-// step looks for a stop under the weight between where it is and where it is
-// going, and ends the step on that stop so the contact turns it back.
-void Weight::fall(double dy) {
-    const zr::Box b = bbox();
-    for (obj_sensorbolaj5_inf* s : zr::all<obj_sensorbolaj5_inf>()) {
-        const zr::Box sb = s->bbox();
-        if (!overlap_in_x(b, sb) || sb.bottom <= b.bottom) continue;
-        dy = std::min(dy, std::max(0.0, sb.top + kStopOverlap - b.bottom));
-    }
-    set_position(x, y + dy);
-    set_velocity(0, 0);
-}
-
-void Weight::climb(double dy) {
-    const zr::Box b = bbox();
-    for (obj_sensorbolaj5_sup* s : zr::all<obj_sensorbolaj5_sup>()) {
-        const zr::Box sb = s->bbox();
-        if (!overlap_in_x(b, sb) || sb.top >= b.top) continue;
-        dy = std::min(dy, std::max(0.0, b.top - (sb.bottom - kStopOverlap)));
-    }
-    set_position(x, y - dy);
-    set_velocity(0, 0);
 }
 
 void Weight::on_timer(int n) {

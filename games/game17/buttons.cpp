@@ -15,26 +15,10 @@ Hammer* rival_hammer(int side) {
 
 template <int Side, class PlayerN>
 void StrikeButton<Side, PlayerN>::on_press() {
-    PlayerN* p = this->player();
-    if (p && puedoagacharme == 1 && p->agachado == 0) {
-        p->agachado = 1;
-        kit::sfx("snd_lanzarj2");
-        this->set_timer(0, kDuckFrames);
-        this->set_timer(1, kDuckCooldown);
-        puedoagacharme = 0;
-    }
+    Base::on_press();
     // The attack does not wait for the duck: a press in the cool-down still
     // drops a resting hammer.
     if (Hammer* h = rival_hammer(Side)) h->drop();
-}
-
-template <int Side, class PlayerN>
-void StrikeButton<Side, PlayerN>::on_timer(int n) {
-    if (n == 0) {
-        if (PlayerN* p = this->player()) p->agachado = 0;
-    } else if (n == 1) {
-        puedoagacharme = 1;
-    }
 }
 
 template struct StrikeButton<1, obj_jugador1j5_new>;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "games/game05/game05.h"
 #include "kit/match.h"
 #include "kit/player_button.h"
 #include "kit/sides.h"
@@ -20,14 +21,11 @@ inline constexpr kit::Scores kScores{17};
 // Hammers (px per frame).
 constexpr double kDropSpeed = 60;   // `variablebajar`
 constexpr double kClimbSpeed = 20;  // back up after the bottom stop
-// How far a hammer reaches into a stop it has run into: enough for the contact
-// to be reported, never past it.
-constexpr double kStopOverlap = 2;
 
-// Players (frames).
-constexpr int kDuckFrames = 30;    // a duck lasts this long
-constexpr int kDuckCooldown = 45;  // from one press that ducks to the next
-constexpr int kHurtFrames = 5;     // the damage look
+// Players (frames): they duck as in the weight game.
+constexpr int kDuckFrames = game05::kDuckFrames;      // a duck lasts this long
+constexpr int kDuckCooldown = game05::kDuckCooldown;  // from one press that ducks to the next
+constexpr int kHurtFrames = 5;                        // the damage look
 
 // The spinning bar: the torque starts at -50000 and grows by 20000 a frame
 // (negative turns it counterclockwise on screen). The bar is made heavy enough
@@ -66,15 +64,15 @@ struct obj_lower_stopj17 : zr::Entity {
 };
 
 // Both hammers behave alike; the two types only tell which player each hangs
-// over.
-struct Hammer : zr::Entity {
-    using Base = zr::Entity;
-    int movimiento = 0;  // 0 resting, 1 falling, -1 rising
-    double variablebajar = kDropSpeed;
+// over. A hammer hangs and moves as the weight game's weights do (movimiento 0
+// is resting at the top).
+struct Hammer : game05::HangingWeight<obj_sensorbolaj5_sup_new, obj_lower_stopj17> {
+    using Base = game05::HangingWeight<obj_sensorbolaj5_sup_new, obj_lower_stopj17>;
     int puedolastimar = 1;
     int puedogolpear = 1;
-    ZR_VARS(movimiento, variablebajar, puedolastimar, puedogolpear)
+    ZR_VARS(puedolastimar, puedogolpear)
 
+    Hammer() { variablebajar = kDropSpeed; }
     void on_create() override;
     void on_step() override;
     void on_draw() override;
@@ -82,10 +80,6 @@ struct Hammer : zr::Entity {
     void touch_bottom(obj_lower_stopj17& s);
     // Dropped by the opponent's press: only from rest at the top.
     void drop();
-
-private:
-    void fall(double dy);
-    void climb(double dy);
 };
 
 struct bola1_j5_new : Hammer {
@@ -95,17 +89,12 @@ struct bola2_j5_new : Hammer {
     ZR_ENTITY(bola2_j5_new, Hammer)
 };
 
-struct Player : zr::Entity {
-    using Base = zr::Entity;
-    int agachado = 0;
-    ZR_VARS(agachado)
+struct Player : game05::DuckingPlayer {
+    using Base = game05::DuckingPlayer;
 
-    void on_step() override;
     void on_timer(int n) override;
     void on_draw() override;
     void struck_by(Hammer& h);
-
-    virtual int side() const = 0;  // 1 red, 2 blue
 
 private:
     Hammer* own_hammer() const;
@@ -137,17 +126,13 @@ struct obj_barra_new : zr::Entity {
     void on_draw() override;
 };
 
-// The buttons: a press ducks the player, if the last duck was long enough
-// ago, and drops the opponent's hammer. Timer 0 ends the duck, timer 1 the
-// cool-down.
+// The buttons: a press ducks the player as in the weight game (timer 0 ends
+// the duck, timer 1 the cool-down) and drops the opponent's hammer.
 template <int Side, class PlayerN>
-struct StrikeButton : kit::PlayerButton<Side, PlayerN> {
-    using Base = kit::PlayerButton<Side, PlayerN>;
-    int puedoagacharme = 1;
-    ZR_VARS(puedoagacharme)
+struct StrikeButton : game05::DuckButton<Side, PlayerN> {
+    using Base = game05::DuckButton<Side, PlayerN>;
 
     void on_press() override;
-    void on_timer(int n) override;
 };
 
 struct obj_boton1j17 : StrikeButton<1, obj_jugador1j5_new> {

@@ -1,28 +1,15 @@
 // The hammers and the stops at both ends of their paths.
-#include <algorithm>
-
 #include "games/game17/game17.h"
 
 namespace game17 {
 
 namespace {
 
-bool overlap_in_x(const zr::Box& a, const zr::Box& b) {
-    return a.left < b.right && b.left < a.right;
-}
-
 void define_hammer(zr::TypeInfo& t) {
     t.sprite = "spr_martilloj17";
     t.anim_speed = 0;
     t.depth = 1;
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Dynamic,
-                         .density = kHammerDensity,
-                         .friction = 0,
-                         .restitution = 0,
-                         .linear_damping = 0,
-                         .angular_damping = 0,
-                         .fixed_rotation = true,
-                         .sensor = true};
+    t.body = Hammer::body(kHammerDensity);
     t.touch(&Hammer::touch_top);
     t.touch(&Hammer::touch_bottom);
 }
@@ -67,31 +54,6 @@ void Hammer::on_step() {
     if (movimiento == -1) climb(kClimbSpeed);
     if (zr::exists<obj_sensorbolaj5_sup_new>() && zr::gap_to<obj_sensorbolaj5_sup_new>(*this) > 0)
         puedogolpear = 0;
-}
-
-// 60 px in one frame would jump clean over a thin stop: the step looks for a
-// stop under the hammer between where it is and where it is going, and ends
-// the step on that stop so the contact turns it back.
-void Hammer::fall(double dy) {
-    const zr::Box b = bbox();
-    for (obj_lower_stopj17* s : zr::all<obj_lower_stopj17>()) {
-        const zr::Box sb = s->bbox();
-        if (!overlap_in_x(b, sb) || sb.bottom <= b.bottom) continue;
-        dy = std::min(dy, std::max(0.0, sb.top + kStopOverlap - b.bottom));
-    }
-    set_position(x, y + dy);
-    set_velocity(0, 0);
-}
-
-void Hammer::climb(double dy) {
-    const zr::Box b = bbox();
-    for (obj_sensorbolaj5_sup_new* s : zr::all<obj_sensorbolaj5_sup_new>()) {
-        const zr::Box sb = s->bbox();
-        if (!overlap_in_x(b, sb) || sb.top >= b.top) continue;
-        dy = std::min(dy, std::max(0.0, b.top - (sb.bottom - kStopOverlap)));
-    }
-    set_position(x, y - dy);
-    set_velocity(0, 0);
 }
 
 void Hammer::touch_top(obj_sensorbolaj5_sup_new&) {

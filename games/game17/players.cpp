@@ -1,6 +1,4 @@
 // The two players standing under their hammers.
-#include <algorithm>
-
 #include "games/game17/game17.h"
 
 namespace game17 {
@@ -33,12 +31,8 @@ Hammer* Player::own_hammer() const {
                        : static_cast<Hammer*>(zr::first<bola2_j5_new>());
 }
 
-void Player::on_step() {
-    frame = agachado == 0 ? 0 : 1;
-}
-
 void Player::struck_by(Hammer& h) {
-    if (static_cast<int>(frame) != 0 || h.puedolastimar != 1) return;
+    if (!standing() || h.puedolastimar != 1) return;
     kit::sfx("snd_hachasedestruye");
     kScores.point_for(kit::rival(side()));
     set_sprite(kHurtSprite[side()]);
@@ -51,12 +45,7 @@ void Player::on_timer(int n) {
 }
 
 void Player::on_draw() {
-    // The hammer's shadow on the floor grows and darkens as it comes down.
-    if (Hammer* h = own_hammer()) {
-        const double near = std::clamp((h->y - h->ystart) / kDropHeight, 0.0, 1.0);
-        zr::draw_sprite_ext("spr_sombraj17", 0, h->x, y + 2, 0.6 + 0.5 * near, 0.6 + 0.5 * near, 0,
-                            0xFFFFFF, 0.25 + 0.45 * near);
-    }
+    draw_weight_shadow(own_hammer(), "spr_sombraj17", kDropHeight);
     draw_self();
 }
 

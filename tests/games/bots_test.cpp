@@ -148,11 +148,15 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
 
 // Prints the figures of every game (frames of fair against fair, hard
 // against easy): ZORBLING_BOT_FIGURES=1 (every game) or a list of games
-// (ZORBLING_BOT_FIGURES=2,5,12) with --gtest_filter=BotFigures.*.
+// (ZORBLING_BOT_FIGURES=2,5,12) with --gtest_filter=BotFigures.*;
+// ZORBLING_BOT_SEEDS=N plays N seeds of each kind instead of 7. Seven seeds
+// cannot tell a lean of a few points from chance (1 or 6 of 7 comes up often
+// enough for an even pair): judge the sides' balance on a few hundred.
 TEST(BotFigures, PerGame) {
     const char* which = std::getenv("ZORBLING_BOT_FIGURES");
     if (!which) GTEST_SKIP() << "figures only on request";
-    const int seeds = 7;
+    const char* seeds_env = std::getenv("ZORBLING_BOT_SEEDS");
+    const int seeds = seeds_env && std::atoi(seeds_env) > 0 ? std::atoi(seeds_env) : 7;
     std::set<int> listed;
     for (const char* p = which; *p;) {
         char* end = nullptr;
@@ -170,19 +174,22 @@ TEST(BotFigures, PerGame) {
             continue;
         std::vector<long> fair;
         int red_wins = 0, hard_red = 0, hard_blue = 0, unfinished = 0;
+        double red_points = 0, blue_points = 0;
         for (int s = 1; s <= seeds; ++s) {
             const Match m = play_match(g, 2, 2, s, 60 * 60 * 20);
             if (m.frames < 0) ++unfinished;
             fair.push_back(m.frames < 0 ? 1 << 30 : m.frames);
             red_wins += m.winner == 1;
+            red_points += m.red;
+            blue_points += m.blue;
             hard_red += play_match(g, 3, 1, 100 + s, 60 * 60 * 20).winner == 1;
             hard_blue += play_match(g, 1, 3, 200 + s, 60 * 60 * 20).winner == 2;
         }
         std::sort(fair.begin(), fair.end());
         std::printf(
             "game %d: fair v fair median %ld frames (min %ld max %ld, %d unfinished), red "
-            "won %d/%d; hard beat easy %d/%d as red, %d/%d as blue\n",
-            g, fair[seeds / 2], fair.front(), fair.back(), unfinished, red_wins, seeds, hard_red,
-            seeds, hard_blue, seeds);
+            "won %d/%d (points %.0f-%.0f); hard beat easy %d/%d as red, %d/%d as blue\n",
+            g, fair[seeds / 2], fair.front(), fair.back(), unfinished, red_wins, seeds, red_points,
+            blue_points, hard_red, seeds, hard_blue, seeds);
     }
 }
