@@ -14,25 +14,33 @@ namespace game35 {
 
 namespace {
 
-constexpr double kCruise = 360;   // height to fly at, bucket clear of the roofs
-constexpr double kDip = 548;      // over the lake: the bucket in the water
-constexpr double kDipHard = 556;  // a hard one skims lower
-constexpr double kDouse = 540;    // a full bucket on into the house's wall
-constexpr double kDescend = 260;  // px before the lake where the dive starts
-constexpr double kDescendHard = 320;
-constexpr double kDouseReach = 420;  // px before the house where a full one comes down
-constexpr double kLookAhead = 10;    // frames of drift beyond the reaction time
+constexpr double kCruise = 360;       // height to fly at, the bucket clear of the roofs
+constexpr double kDip = 548;          // over the lake: the bucket in the water
+constexpr double kDipHard = 556;      // a hard one skims lower
+constexpr double kDouse = 540;        // a full bucket on into the house's wall
+constexpr double kDescend = 200;      // px before the lake where the dive starts
+constexpr double kDescendHard = 260;  // a hard one dives sooner
+constexpr double kDouseReach = 360;   // px before its house where a full one stays low
+constexpr double kClearance = 170;    // px before a house where the bucket must climb
+constexpr double kLookAhead = 10;     // frames of drift beyond the reaction time
 
 struct Plan {
     double error = 0;
     long next_error = 0;
 };
 
-// Pixels ahead of the plane (in its flight direction, across the wrap) to x.
-double ahead(const game11::Plane& me, double x) {
-    double d = me.side() == 1 ? x - me.x : me.x - x;
+// Pixels ahead of `from` in the side's flight direction (across the wrap) to x.
+double ahead(int side, double from, double x) {
+    double d = side == 1 ? x - from : from - x;
     while (d < 0) d += kArenaWidth;
     return d;
+}
+
+// The bucket at x is in the way of the house at hx, or will be soon.
+bool house_in_the_way(int side, double x, double hx) {
+    const double near = ahead(side, x, side == 1 ? hx - kHouseHalfWidth : hx + kHouseHalfWidth);
+    const double far = ahead(side, x, side == 1 ? hx + kHouseHalfWidth : hx - kHouseHalfWidth);
+    return far < near || near < kClearance;
 }
 
 bool play(kit::Bot& b) {
@@ -44,22 +52,28 @@ bool play(kit::Bot& b) {
         p.error = b.misjudge(14);
         p.next_error = zr::frame_number() + 90;
     }
-    const bool red = b.side == 1;
-    const zr::Entity* bucket = towed_bucket(b.side);
+    const int side = b.side;
+    const bool red = side == 1;
+    const zr::Entity* bucket = towed_bucket(side);
     const bool full = bucket && (red ? static_cast<const obj_tablaj11_new*>(bucket)->lleno
                                      : static_cast<const obj_tabla2j11_new*>(bucket)->lleno) == 1;
-    // The lake's near and far shores, and the own house's near wall, ahead.
-    const double lake_near = ahead(*me, red ? kLakeX0 : kLakeX1);
-    const double lake_far = ahead(*me, red ? kLakeX1 : kLakeX0);
-    const double house_x = red ? kHouseRedX : kHouseBlueX;
-    const double house_near =
-        ahead(*me, red ? house_x - kHouseHalfWidth : house_x + kHouseHalfWidth);
+    const double bx = bucket ? bucket->x : me->x;
+    const double own = red ? kHouseRedX : kHouseBlueX, other = red ? kHouseBlueX : kHouseRedX;
+    // The lake's near and far shores ahead of the plane.
+    const double lake_near = ahead(side, me->x, red ? kLakeX0 : kLakeX1);
+    const double lake_far = ahead(side, me->x, red ? kLakeX1 : kLakeX0);
     const bool over_lake = lake_far < lake_near;
 
     double target = kCruise;
     if (full) {
-        if (house_near < kDouseReach || ahead(*me, house_x) < kHouseHalfWidth) target = kDouse;
-    } else if (over_lake || lake_near < (b.tricks() ? kDescendHard : kDescend)) {
+        // On into its own house; over the other one.
+        const double house_near =
+            ahead(side, bx, red ? own - kHouseHalfWidth : own + kHouseHalfWidth);
+        if (!house_in_the_way(side, bx, other) &&
+            (house_near < kDouseReach || ahead(side, bx, own) < kHouseHalfWidth))
+            target = kDouse;
+    } else if (!house_in_the_way(side, bx, other) && !house_in_the_way(side, bx, own) &&
+               (over_lake || lake_near < (b.tricks() ? kDescendHard : kDescend))) {
         target = b.tricks() ? kDipHard : kDip;
     }
     target = std::clamp(target + p.error, 80.0, kGroundY - 40);

@@ -38,8 +38,8 @@ constexpr int kFireOutAt = 5;
 // side its plane flies towards after the lake (red flies right).
 constexpr double kArenaWidth = 1280;
 constexpr double kGroundY = 620;
-constexpr double kLakeX0 = 470, kLakeX1 = 810, kLakeTop = 598;
-constexpr double kHouseRedX = 950, kHouseBlueX = 330;
+constexpr double kLakeX0 = 490, kLakeX1 = 790, kLakeTop = 598;
+constexpr double kHouseRedX = 990, kHouseBlueX = 290;
 constexpr double kHouseY = 560;  // its middle: 150 x 120, standing on the meadow
 constexpr double kHouseHalfWidth = 75, kHouseTop = 500;
 constexpr double kPlaneStartY = 260, kPlaneRedX = 200, kPlaneBlueX = 1080;
