@@ -12,7 +12,7 @@ constexpr const char* kDrop = "spr_gota_j35";
 
 // The air rescue's board made a bucket: its own picture and a squarer body
 // that keeps upright.
-template <class Other>
+template <class Other, class OwnPlane>
 void define_bucket(zr::TypeInfo& t, const char* sprite) {
     t.sprite = sprite;
     const zr::Shape s = zr::Shape::box(-16, -12, 16, 16);
@@ -23,7 +23,8 @@ void define_bucket(zr::TypeInfo& t, const char* sprite) {
     t.body->linear_damping = kBucketDamping;
     t.body->fixed_rotation = true;
     t.collide_with<obj_suelo_j35>();
-    t.collide_with<Other>();  // the other side's house: solid, nothing more
+    t.collide_with<Other>();     // the other side's house: solid, nothing more
+    t.collide_with<OwnPlane>();  // swung up, it knocks against its plane
 }
 
 // A uniformly random point of the entity's picture as drawn.
@@ -39,12 +40,12 @@ zr::Vec2 point_in_picture(const zr::Entity& e) {
 }  // namespace
 
 ZR_DEFINE(obj_tablaj11_new) {
-    define_bucket<obj_casa2>(t, "spr_tablaj11_new");
+    define_bucket<obj_casa2, obj_avion1j11_new_new>(t, "spr_tablaj11_new");
     t.touch(&obj_tablaj11_new::touch_water);
     t.touch(&obj_tablaj11_new::touch_own);
 }
 ZR_DEFINE(obj_tabla2j11_new) {
-    define_bucket<obj_casa1>(t, "spr_tabla2j11_new");
+    define_bucket<obj_casa1, obj_avion2j11_new_new>(t, "spr_tabla2j11_new");
     t.touch(&obj_tabla2j11_new::touch_water);
     t.touch(&obj_tabla2j11_new::touch_own);
 }

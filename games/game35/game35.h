@@ -22,7 +22,7 @@ constexpr double kEngineGain = 0.2;
 // Buckets: 30 drops of steam and water where a bucket douses its house, three
 // in four a puff of steam.
 constexpr int kDouseDrops = 30;
-constexpr double kBucketMass = 1, kBucketDamping = 0.3;
+constexpr double kBucketMass = 1, kBucketDamping = 0.5;
 
 // Fire: its picture animates at 0.2 sub-images a frame; it stands 64 px above
 // the house's middle (on the roof) and shrinks by a fifth with each point of
@@ -46,7 +46,11 @@ constexpr double kPlaneStartY = 260, kPlaneRedX = 200, kPlaneBlueX = 1080;
 
 // Physics: as the air rescue, 50 px per metre, gravity 1.6 m/s^2, planes 5 kg
 // with a linear damping of 0.8/s, a bucket 1 kg on a distance joint of 0 to
-// 64 px. The lake is a sensor: a bucket dips into it and is dragged through
+// 64 px that it knocks against when it swings up. The bucket's damping of
+// 0.5/s sits between hanging and trailing: lower, it overruns a plane that
+// is let go and swings up ahead of it; as high as the plane's, it floats
+// behind at the plane's own height like a kite and never reaches the lake
+// on a dive. The lake is a sensor: a bucket dips into it and is dragged through
 // it; the meadow below holds it. Houses are static and solid to buckets only
 // (a full bucket that runs into a wall or drops onto a roof douses it); the
 // planes fly through them, drawn in front, so a plane can never be caught on
