@@ -176,6 +176,21 @@ TEST_F(Game35, AtAWrapTheBucketIsLeftBehindFullAndCanStillScore) {
     }
 }
 
+// A bucket, towed or left behind, goes in the frame its side has no plane.
+TEST_F(Game35, ABucketGoesWithoutAPlaneOfItsSide) {
+    enter();
+    const int towed = bucket_id(2);
+    // A second bucket of blue's, as one left behind at a wrap.
+    const int left = zr::spawn<obj_tabla2j11_new>(640, 300)->id();
+    frame();
+    ASSERT_NE(zr::find(left), nullptr);
+    plane(2)->destroy();
+    frame();
+    EXPECT_EQ(zr::find(towed), nullptr);
+    EXPECT_EQ(zr::find(left), nullptr);
+    EXPECT_NE(bucket(1), nullptr);
+}
+
 // The fire is as large as its owner's score leaves it (1, 0.8 .. 0.2), as
 // tall as it is wide; the fifth douse puts it out in the frame it scores,
 // the other house's fire burning on.
