@@ -59,7 +59,7 @@ constexpr Game kTable[] = {
               .when = W::AtNil, .sprite = "spr_cartelbotes"}},
     {.number = 33, .folder = "games/game33", .entry_fps = 60},
     {.number = 34, .folder = "games/game34", .variants = 7, .entry_fps = 30},
-    {.number = 35},
+    {.number = 35, .folder = "games/game35"},
     {.number = 36, .folder = "games/game36",
      .card = {.type = "obj_cartelbox", .counter = "cartelbox", .sprite = "spr_cartelbox"}},
     {.number = 37, .folder = "games/game37", .score = L::Gui, .entry_room = "room_vars_manitas"},

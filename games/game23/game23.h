@@ -113,8 +113,8 @@ protected:
     const kit::Scores& scores() const override { return kScores; }
     // The scale for a gap to the ground.
     static double scale_for(double gap);
-    // The board's type for this plane's side.
-    zr::TypeInfo& board_type() const;
+    // The board's type for this plane's side (game 35 tows buckets).
+    virtual zr::TypeInfo& board_type() const;
 };
 
 struct obj_avion1j11_new : TowingPlane<game11::obj_avion1j11> {

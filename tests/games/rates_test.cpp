@@ -24,10 +24,11 @@ constexpr double kTolerance = 0.01;  // px
 constexpr uint64_t kSeed = 6;
 // Games whose points random presses do not reach in a minute: a lap of game
 // 19's track takes steering, a rescue in game 23 a dive to the men and a
-// climb over the hedges. Their bodies are still compared frame for frame
-// (their own tests score laps and rescues at every rate).
+// climb over the hedges, a douse in game 35 a skim through the lake and a
+// low run into the house. Their bodies are still compared frame for frame
+// (their own tests score laps, rescues and douses at every rate).
 bool random_presses_score(int game) {
-    return game != 19 && game != 23;
+    return game != 19 && game != 23 && game != 35;
 }
 
 struct Where {

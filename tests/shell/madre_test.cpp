@@ -3,6 +3,7 @@
 #include "shell/madre.h"
 
 #include "games/game38/game38.h"
+#include "games/table.h"
 #include "runtime/physics.h"
 #include "shell/settings.h"
 #include "tests/shell/shell_fixture.h"
@@ -305,15 +306,22 @@ TEST(ShellMadre, ScoreIsDrawnInTheGamesLayer) {
 // A game not built yet: its card shows the game's roulette picture, and the
 // score plates below stay off the card's border.
 TEST(ShellMadre, OnItsWayCardShowsTheGamesPictureClearOfTheScore) {
+    // The last game still on its way whose score is drawn in the room.
+    const games::Game* pending = nullptr;
+    for (const games::Game& g : games::table())
+        if (!g.folder && !g.entry_room && g.score == games::ScoreLayer::Room) pending = &g;
+    if (!pending) GTEST_SKIP() << "every game is built";
+    const std::string room = "room_juego" + std::to_string(pending->number);
+    SCOPED_TRACE(room);
     zt::Sim sim;
     zt::RecordingRenderer rec;
     sim.rt.set_renderer(&rec);
-    sim.boot("room_juego35");
-    ASSERT_TRUE(run_until_in(sim, "room_juego35"));
+    sim.boot(room);
+    ASSERT_TRUE(run_until_in(sim, room));
     sim.rt.run_frame();
     const auto pictures = rec.sprites_named("spr_juegos");
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0].sub, 34) << "game 35's picture";
+    EXPECT_EQ(pictures[0].sub, pending->number - 1) << "the game's own picture";
     const auto cards = rec.sprites_named("spr_pendiente");
     ASSERT_EQ(cards.size(), 1u);
     const zr::SpriteInfo* card = zr::Sprites::get().find("spr_pendiente");
