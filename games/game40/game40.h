@@ -87,7 +87,7 @@ constexpr double kTorsoHalfW = 72, kTorsoTop = -46, kTorsoBottom = 46;
 constexpr double kHeadRadius = 38;
 constexpr double kLegHalfW = 13, kLegLength = 54;
 constexpr double kFootHalfW = 12, kFootLength = 52, kBootToe = 30, kBootHeel = 14, kBootHigh = 18;
-constexpr double kTorsoDensity = 0.035, kHeadDensity = 0.08, kLimbDensity = 0.05;
+constexpr double kTorsoDensity = 0.055, kHeadDensity = 0.13, kLimbDensity = 0.08;
 constexpr double kGripFriction = 1, kBodyFriction = 0.5, kBodyBounce = 0.2;
 constexpr double kAngularDamping = 1.5;
 

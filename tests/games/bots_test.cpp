@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                                            BotCase{37, 8000},
                                            BotCase{38, 4000},
                                            BotCase{39, 6000},
+                                           BotCase{40, 4000},
                                            BotCase{41, 8000},
                                            BotCase{42, 8000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
