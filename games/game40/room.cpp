@@ -1,7 +1,8 @@
-// The three arenas of game 40, each with the wrestler in the middle: the
-// ring (a flat mat between two corner posts), the rooftop at night (a
-// narrower stage between two chimneys, sparkles in the sky) and the beach
-// (a low dune at each side, the sand lower in between). The solids are the
+// The three arenas of game 40, each with the wrestler in the middle and
+// kept clear of the buttons in the bottom corners: the ring (a flat mat
+// between two corner posts), the rooftop at night (a higher stage between
+// two chimneys, sparkles in the sky) and the beach (a low dune inside each
+// breakwater post, the sand lower in between). The solids are the
 // arena's picture; the buttons and the score stay on the screen layer.
 #include "games/game40/game40.h"
 #include "kit/walls.h"
@@ -36,21 +37,21 @@ void wrestler_and_buttons(zr::RoomDef& r) {
 
 ZR_ROOM(room_juego40) {
     arena(r, "spr_fondoj40", 0x2B2440);
-    walls(r, 34, 1246, 612);
+    walls(r, 232, 1048, 612);
     wrestler_and_buttons(r);
 }
 
 ZR_ROOM(room_juego40_2) {
     arena(r, "spr_fondoj40_2", 0x1B1D3A);
-    walls(r, 150, 1130, 600);
+    walls(r, 230, 1050, 600);
     wrestler_and_buttons(r);
 }
 
 ZR_ROOM(room_juego40_3) {
     arena(r, "spr_fondoj40_3", 0x8ED6FF);
-    walls(r, 0, 1280, 628);
-    kit::place_box(r, "obj_wr_solido", -200, 548, 250, 628);
-    kit::place_box(r, "obj_wr_solido", 1030, 548, 1480, 628);
+    walls(r, 230, 1050, 628);
+    kit::place_box(r, "obj_wr_solido", -200, 548, 360, 628);
+    kit::place_box(r, "obj_wr_solido", 920, 548, 1480, 628);
     wrestler_and_buttons(r);
 }
 

@@ -197,14 +197,14 @@ bg += (f'<rect x="-10" y="612" width="1300" height="120" fill="#4A3F73"/>'
 for x in range(40, 1280, 160):
     bg += f'<path d="M{x} 652 L{x + 80} 652" stroke="{GOLD}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>'
 # corner posts and three ropes
-for x, col in ((10, RED), (1270, BLUE)):
+for x, col in ((220, RED), (1060, BLUE)):
     bg += f'<rect x="{x - 12}" y="330" width="24" height="282" rx="6" fill="#C9D1DD" {ST}/>'
     for i in range(3):
         bg += f'<rect x="{x - 16}" y="{360 + i * 70}" width="32" height="18" rx="6" fill="{col}" {ST3}/>'
 for i, col in enumerate((RED, "#FFFFFF", BLUE)):
     yy = 369 + i * 70
-    bg += (f'<path d="M10 {yy} Q640 {yy + 14} 1270 {yy}" fill="none" stroke="{O}" stroke-width="10"/>'
-           f'<path d="M10 {yy} Q640 {yy + 14} 1270 {yy}" fill="none" stroke="{col}" stroke-width="5"/>')
+    bg += (f'<path d="M220 {yy} Q640 {yy + 12} 1060 {yy}" fill="none" stroke="{O}" stroke-width="10"/>'
+           f'<path d="M220 {yy} Q640 {yy + 12} 1060 {yy}" fill="none" stroke="{col}" stroke-width="5"/>')
 open("spr_fondoj40.svg", "w").write(svg(1280, 720, bg))
 
 # The rooftop at night: the city skyline, the moon, a stage between chimneys.
@@ -226,12 +226,12 @@ for i in range(20):
                 bg += f'<rect x="{wx}" y="{wy}" width="12" height="14" fill="{GOLD}" opacity="0.75"/>'
 # the roof stage and its edge lights
 bg += (f'<rect x="-10" y="600" width="1300" height="130" fill="#3A3568"/>'
-       f'<rect x="150" y="600" width="980" height="22" fill="#7D788F"/>'
-       f'<rect x="150" y="600" width="980" height="8" fill="#9C97AD"/>'
-       f'<path d="M150 600 L1130 600" {ST}/>')
-for x in range(170, 1130, 60):
+       f'<rect x="230" y="600" width="820" height="22" fill="#7D788F"/>'
+       f'<rect x="230" y="600" width="820" height="8" fill="#9C97AD"/>'
+       f'<path d="M230 600 L1050 600" {ST}/>')
+for x in range(250, 1050, 60):
     bg += f'<circle cx="{x}" cy="614" r="4" fill="{GOLD}"/>'
-for x0 in (40, 1130):
+for x0 in (120, 1050):
     bg += (f'<rect x="{x0}" y="380" width="110" height="220" fill="#9C5A3C" {ST}/>'
            f'<rect x="{x0 - 8}" y="368" width="126" height="26" fill="#B8733E" {ST}/>')
     for yy in range(410, 600, 28):
@@ -251,13 +251,16 @@ for cx, cy in ((520, 90), (900, 150), (1150, 70)):
 bg += ('<rect x="-10" y="628" width="1300" height="100" fill="#F2C78A"/>'
        '<rect x="-10" y="660" width="1300" height="70" fill="#E3B272"/>'
        f'<path d="M-10 628 L1290 628" {ST}/>')
-for x0, x1 in ((-10, 250), (1030, 1290)):
+for x0, x1 in ((-10, 360), (920, 1290)):
     bg += (f'<rect x="{x0}" y="548" width="{x1 - x0}" height="90" fill="#F2C78A"/>'
            f'<rect x="{x0}" y="548" width="{x1 - x0}" height="14" fill="#F7D9A6"/>'
            f'<path d="M{x0} 548 L{x1} 548 L{x1} 628" fill="none" {ST}/>' if x0 < 0 else
            f'<rect x="{x0}" y="548" width="{x1 - x0}" height="90" fill="#F2C78A"/>'
            f'<rect x="{x0}" y="548" width="{x1 - x0}" height="14" fill="#F7D9A6"/>'
            f'<path d="M{x0} 628 L{x0} 548 L{x1} 548" fill="none" {ST}/>')
+for x in (220, 1060):
+    bg += (f'<rect x="{x - 10}" y="380" width="20" height="168" rx="4" fill="#B8733E" {ST}/>'
+           f'<rect x="{x - 10}" y="380" width="20" height="14" fill="#96592C"/>')
 for x in (80, 1180):
     bg += (f'<path d="M{x} 548 Q{x + 8} 470 {x - 6} 400" fill="none" stroke="#96592C" stroke-width="14" stroke-linecap="round"/>'
            f'<path d="M{x - 6} 400 Q{x - 60} 380 {x - 90} 420 M{x - 6} 400 Q{x + 50} 370 {x + 80} 410 '
