@@ -16,6 +16,12 @@ using namespace game40;
 constexpr int kHitSoundCount = 3;
 const char* const kHits[kHitSoundCount] = {"snd_golpewr1", "snd_golpewr2", "snd_golpewr3"};
 
+bool body_part(const zr::Entity& e) {
+    return e.is<obj_wr_torso>() || e.is<obj_wr_cab1>() || e.is<obj_wr_cab2>() ||
+           e.is<obj_wr_pierna1>() || e.is<obj_wr_pierna2>() || e.is<obj_wr_pie1>() ||
+           e.is<obj_wr_pie2>();
+}
+
 class Game40Arena : public zt::ArenaTest {
 protected:
     explicit Game40Arena(const char* room = "room_juego40") : ArenaTest(room, 40) {}
@@ -128,6 +134,36 @@ TEST_F(Game40, AKickLastsTenFramesWhateverIsPressedMeanwhile) {
     EXPECT_EQ(sim->sounds_named("snd_dedo1"), blue_sound + 1);
 }
 
+// Turned upside down in mid-air, a side's press lifts its own head, which
+// hangs below its foot; standing, the same press gives no lift.
+TEST_F(Game40, APressLiftsOnlyAHeadHangingBelowItsFoot) {
+    for (bool upside_down : {false, true}) {
+        SCOPED_TRACE(upside_down);
+        enter();
+        frames(60);
+        obj_wr_torso* t = torso();
+        const double cx = t->x, cy = upside_down ? 300 : t->y;
+        for (zr::Entity* e : zr::entities()) {
+            if (!body_part(*e)) continue;
+            const double dx = e->x - cx, dy = e->y - t->y;
+            if (upside_down) {
+                e->set_position(cx - dx, cy - dy);
+                e->set_body_angle(e->body_angle() + 180);
+            }
+            e->set_velocity(0, 0);
+            e->set_angular_velocity(0);
+        }
+        Head* red = head(1);
+        Head* blue = head(2);
+        ASSERT_EQ(foot(1)->y < red->y, upside_down);
+        tap(1);
+        // The kick turns the body too, but only the lifted head leaps up
+        // against the other one.
+        EXPECT_EQ(red->vy() < blue->vy() - 3, upside_down)
+            << red->vy() << " against " << blue->vy();
+    }
+}
+
 // Each foot raises dust and the step once as it lands at the start, and
 // then none for 300 frames however hard the body is thrown about.
 TEST_F(Game40, AFootRaisesDustAtMostOnceIn300Frames) {
@@ -178,10 +214,7 @@ TEST_F(Game40, TheArrowsShowWhileTheBodyIsAboveTheTop) {
     frames(60);
     EXPECT_EQ(torso()->dibujarflechas, 0);
     for (zr::Entity* e : zr::entities())
-        if (e->is<obj_wr_torso>() || e->is<obj_wr_cab1>() || e->is<obj_wr_cab2>() ||
-            e->is<obj_wr_pierna1>() || e->is<obj_wr_pierna2>() || e->is<obj_wr_pie1>() ||
-            e->is<obj_wr_pie2>())
-            e->set_position(e->x, e->y - 700);
+        if (body_part(*e)) e->set_position(e->x, e->y - 700);
     frame();
     EXPECT_LT(torso()->y, -100);
     EXPECT_EQ(torso()->dibujarflechas, 1);
