@@ -125,12 +125,23 @@ void obj_wr_torso::on_step() {
 // The view keeps its bottom edge on the floor and slides after the torso,
 // never past the room's sides.
 void obj_wr_torso::on_end_step() {
-    if (kit::match_over()) return;
     zr::Camera& c = zr::camera();
+    if (kit::match_over()) {  // the overlay shows the arena still
+        c.x = ease_x_;
+        c.y = 720 - c.h;
+        return;
+    }
     const double want = std::clamp(x - c.w / 2, 0.0, kWideView - c.w);
-    c.x += (want - c.x) * kCameraEase;
-    c.x = std::clamp(c.x, 0.0, kWideView - c.w);
+    ease_x_ += (want - ease_x_) * kCameraEase;
+    ease_x_ = std::clamp(ease_x_, 0.0, kWideView - c.w);
+    c.x = ease_x_;
     c.y = 720 - c.h;
+    if (shake_ > 0) {
+        // Never below the room's bottom edge, where the picture ends.
+        c.x = std::clamp(ease_x_ + zr::random_range(-shake_, shake_), 0.0, kWideView - c.w);
+        c.y -= zr::random_range(0, shake_);
+        shake_ = std::max(0.0, shake_ - kSlamShakeFade);
+    }
 }
 
 // The arrows stand at the top edge of the screen above each head.
@@ -194,6 +205,7 @@ void Head::touch_solido(obj_wr_solido&) {
     golpeo = 1;
     puedogolpear = 0;
     frame = kFaceHurt;
+    if (obj_wr_torso* t = zr::first<obj_wr_torso>()) t->slam();
 }
 
 namespace {

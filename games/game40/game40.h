@@ -30,6 +30,9 @@ constexpr double kLiftImpulse = 5;
 constexpr int kZoomAfter = 120;
 constexpr double kWideView = 1280, kNarrowView = 960, kZoomStep = 0.5;
 constexpr double kCameraEase = 0.06;
+// A head slammed into the floor shakes the view: up to 9 px, fading by 0.6
+// a frame (15 frames).
+constexpr double kSlamShake = 9, kSlamShakeFade = 0.6;
 
 // The off-screen arrows show while the torso is above y -100.
 constexpr double kArrowsAboveY = -100;
@@ -118,9 +121,12 @@ struct obj_wr_torso : zr::Entity {
     void on_step() override;
     void on_end_step() override;
     void on_draw_gui() override;
+    void slam() { shake_ = kSlamShake; }  // a head hit the floor
 
 private:
     void kick(int side);
+    double shake_ = 0;   // px the view shakes now
+    double ease_x_ = 0;  // where the view stands, shake left out
 };
 
 // A head (both sides): its face, the floor touches that score, the lift.
