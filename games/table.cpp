@@ -66,7 +66,7 @@ constexpr Game kTable[] = {
     {.number = 38, .folder = "games/game38", .score = L::Gui},
     {.number = 39, .folder = "games/game39",
      .card = {.type = "obj_cartelninjas", .counter = "cartelninjas", .sprite = "spr_cartelninjas"}},
-    {.number = 40, .variants = 3, .score = L::Gui},
+    {.number = 40, .folder = "games/game40", .variants = 3, .score = L::Gui},
     {.number = 41, .folder = "games/game41",
      .card = {.type = "obj_carteljirafa41", .counter = "carteljirafa41", .when = W::NoPoint,
               .hold = 90, .sprite = "spr_carteljirafa41"}},
