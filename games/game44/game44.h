@@ -74,18 +74,24 @@ constexpr double kCarDepth = 60, kStreetDepth = 20, kGangsterDepth = 0, kArmDept
 constexpr double kPickupDepth = -4, kBulletDepth = -6;
 constexpr double kWaterDepth = 12;  // behind the light streaks (10) on it
 
-// Physics: 50 px per metre and gravity 12 m/s^2 (0.17 px a frame per frame).
-// A gangster is a 48 x 150 px box of 0.08 kg, so the hop's 0.6 N s throws
-// him up at 6 px a frame, about 115 px high; the righting torque then brings
-// a 20 degree lean back in about half a second, and angular damping 2 lets
-// him rock a couple of times, wobbly but on his feet. His arm weighs 0.01
-// kg: the motor snaps it down at its full 10 degrees a frame, so a held key
-// (15 up a frame) raises it by 5 a frame. The push of a shot is the impact
-// alone: bullets are light (a revolver round 4 g, the bazooka's shell 30 g)
-// and fast, flagged as fast bodies, with no bounce. The pickups weigh 0.2
-// kg, so their tumbling torque of up to 15 turns them a few degrees a
-// frame. The street is static and solid, the water a static sensor: a
-// gangster sinks into it splashing and leaves the room at the bottom.
+// Physics: 50 px per metre (the splash drops of game 42 are tuned to it) and
+// gravity 8 m/s^2 (0.11 px a frame per frame). A gangster is a 52 x 150 px
+// box of 0.1 kg, so the hop's 0.6 N s throws him up at 5 px a frame, about
+// 110 px high and 1.5 s in the air. The righting torque then brings a lean
+// back in about a second, and angular damping 2 lets him rock a few times,
+// wobbly but on his feet: lighter or under stronger gravity, a gangster
+// knocked flat could not get up again (he needs more than the 1.2 N m of his
+// weight about his heel, and the torque gives 1.8 lying down). His arm
+// weighs 5 g; held, it is turned by hand, 15 degrees a frame (level in six),
+// with the motor off; let go, the motor takes it down at 10 a frame. The
+// push of a shot is its impact alone: bullets are light and fast (a revolver
+// round 12 g at 50 px a frame shoves a gangster at about 5; the bazooka's
+// 50 g shell at 25 throws him off the pier), flagged as fast bodies, with no
+// bounce. The pickups weigh 30 g, so one falling on a gangster's head
+// barely rocks him; their tumbling torque of up to 15 spins them
+// hard, and angular damping 5 slows that to a tumble on the way down. The
+// street is static and solid, the water a static sensor: a gangster sinks
+// into it splashing and leaves the room at the bottom.
 constexpr double kPixelsPerMetre = 50;
 constexpr double kGravity = 8;
 constexpr double kGangsterMass = 0.1, kGangsterFriction = 0.6, kGangsterSpinDamping = 2;

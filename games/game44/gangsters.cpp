@@ -69,6 +69,7 @@ void Gangster::on_create() {
     if (!a) return;
     a->set_sprite(kArmSprites[look]);
     auto* arm = static_cast<Arm*>(a);
+    arm->xscale = xscale;
     arm->owner = id();
     brazo = arm->id();
     const bool red = side() == 1;
@@ -168,7 +169,6 @@ zr::Vec2 Arm::at(double len, double k) const {
 }
 
 void Arm::on_step() {
-    if (side() == 2) xscale = -1;
     frame = arma;
     zr::Vec2 r{x, y}, r2{x, y}, r3{x, y};
     switch (arma) {
