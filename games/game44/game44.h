@@ -79,7 +79,7 @@ constexpr double kWaterDepth = 12;  // behind the light streaks (10) on it
 // box of 0.1 kg, so the hop's 0.6 N s throws him up at 5 px a frame, about
 // 110 px high and 1.5 s in the air. The righting torque then brings a lean
 // back in about a second, and angular damping 2 lets him rock a few times,
-// wobbly but on his feet: lighter or under stronger gravity, a gangster
+// wobbly but on his feet: heavier or under stronger gravity, a gangster
 // knocked flat could not get up again (he needs more than the 1.2 N m of his
 // weight about his heel, and the torque gives 1.8 lying down). His arm
 // weighs 5 g; held, it is turned by hand, 15 degrees a frame (level in six),
