@@ -72,7 +72,7 @@ constexpr Game kTable[] = {
               .hold = 90, .sprite = "spr_carteljirafa41"}},
     {.number = 42, .folder = "games/game42", .score = L::Gui},
     {.number = 43, .folder = "games/game43", .score = L::Gui},
-    {.number = 44, .score = L::Gui,
+    {.number = 44, .folder = "games/game44", .score = L::Gui,
      .card = {.type = "obj_cartelgangsters", .counter = "cartelgangsters", .when = W::AtNil,
               .sprite = "spr_cartelgangsters"}},
 };

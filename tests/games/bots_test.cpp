@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Games, BotMatch,
                                            BotCase{40, 4000},
                                            BotCase{41, 8000},
                                            BotCase{42, 8000},
-                                           BotCase{43, 16000}),
+                                           BotCase{43, 16000},
+                                           BotCase{44, 4000}),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 // clang-format on
 
