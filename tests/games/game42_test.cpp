@@ -381,12 +381,12 @@ protected:
 TEST_F(Game42Hole, BothBallsInTheHoleAtOnceTheFirstHandledScoresTheOtherStaysInPlay) {
     auto* red = ball_at<obj_bolagolf_42>(hole->x - 6, hole->y, 1, 0);
     auto* blue = ball_at<obj_bolagolf2_42>(hole->x + 6, hole->y, -1, 0);
-    const int blue_id = blue->id();
+    const int red_id = red->id(), blue_id = blue->id();
     frame();
     EXPECT_EQ(score(1), 1);
     EXPECT_EQ(score(2), 0);
     EXPECT_EQ(hole->entro, 1);
-    EXPECT_FALSE(red->alive());
+    EXPECT_FALSE(zr::find(red_id)) << "the holed ball is gone";
     EXPECT_TRUE(zr::find(blue_id)) << "the used hole takes nothing more";
 }
 
