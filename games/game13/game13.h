@@ -142,7 +142,4 @@ struct obj_boton2j13 : FoodButton<2, obj_jugador2j1_new> {
     ZR_VARS(sonar)
 };
 
-// The arena of the room being played, 1..6.
-int arena();
-
 }  // namespace game13

@@ -2,10 +2,12 @@
 // the buttons on the counter below it and a few obstacles to run round. Every
 // layout is mirrored about the middle (x 640), since the two runners mirror
 // each other, and leaves each runner's first turn clear.
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "games/game13/game13.h"
+#include "kit/arena.h"
 #include "kit/walls.h"
 
 namespace game13 {
@@ -75,16 +77,9 @@ void layout(zr::RoomDef& r, int n) {
 
 }  // namespace
 
-int arena() {
-    const std::string& room = zr::room();
-    const size_t u = room.rfind('_');
-    if (u == std::string::npos || room.compare(0, 12, "room_juego13") != 0 || u < 12) return 1;
-    const int n = room[u + 1] - '0';
-    return n >= 2 && n <= 6 ? n : 1;
-}
-
 void obj_solidoj13::on_create() {
-    set_sprite(kWallTiles[arena() - 1]);
+    const size_t a = static_cast<size_t>(kit::arena_number());
+    set_sprite(kWallTiles[a <= std::size(kWallTiles) ? a - 1 : 0]);
 }
 
 // A wall is a 40 x 40 tile scaled to its box.

@@ -164,7 +164,4 @@ struct obj_boton2j25 : TriggerButton<2, obj_jugador2j1_new_new, obj_paintball2> 
     ZR_VARS(sonar)
 };
 
-// The arena of the room being played, 1..6.
-int arena();
-
 }  // namespace game25

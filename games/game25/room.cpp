@@ -1,10 +1,12 @@
 // The six arenas of game 25: paintball fields walled all round, with bunkers
 // to hide behind and a few cones, the buttons on the rim below. Every layout
 // is mirrored about the middle (x 640), since the figures mirror each other.
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "games/game25/game25.h"
+#include "kit/arena.h"
 
 namespace game25 {
 
@@ -91,16 +93,9 @@ void layout(zr::RoomDef& r, int n) {
 
 }  // namespace
 
-int arena() {
-    const std::string& room = zr::room();
-    const size_t u = room.rfind('_');
-    if (u == std::string::npos || room.compare(0, 12, "room_juego25") != 0 || u < 12) return 1;
-    const int n = room[u + 1] - '0';
-    return n >= 2 && n <= 6 ? n : 1;
-}
-
 void obj_solidoj25::on_create() {
-    set_sprite(kWallTiles[arena() - 1]);
+    const size_t a = static_cast<size_t>(kit::arena_number());
+    set_sprite(kWallTiles[a <= std::size(kWallTiles) ? a - 1 : 0]);
 }
 
 // A wall is a 40 x 40 tile scaled to its box.
