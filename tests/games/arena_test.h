@@ -6,17 +6,35 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/bot.h"
+#include "runtime/audio.h"
 #include "tests/harness.h"
 
 namespace zt {
 
 inline constexpr int kSideKey[3] = {0, zr::KEY_F1, zr::KEY_F2};
 
+// Keeps the name and gain of every sound played (`sim->rt.set_audio_device`).
+struct GainLog : zr::AudioDevice {
+    std::vector<std::pair<std::string, double>> plays;
+    void play(const std::string& name, bool, double gain) override {
+        plays.emplace_back(name, gain);
+    }
+    void stop(const std::string&) override {}
+    void stop_all() override {}
+    void pause_all(bool) override {}
+};
+
 class ArenaTest : public ::testing::Test {
 protected:
     ArenaTest(std::string room, uint64_t seed) : room_(std::move(room)), seed_(seed) {}
+    // A test's own audio device (a GainLog) goes before the test's locals do.
+    ~ArenaTest() override {
+        if (sim) sim->rt.set_audio_device(nullptr);
+    }
 
     std::unique_ptr<Sim> sim;
 

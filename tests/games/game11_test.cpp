@@ -17,23 +17,9 @@ namespace {
 
 using namespace game11;
 
-// Keeps the gain of every sound played.
-struct GainLog : zr::AudioDevice {
-    std::vector<std::pair<std::string, double>> plays;
-    void play(const std::string& name, bool, double gain) override {
-        plays.emplace_back(name, gain);
-    }
-    void stop(const std::string&) override {}
-    void stop_all() override {}
-    void pause_all(bool) override {}
-};
-
 class Game11 : public zt::ArenaTest {
 protected:
     Game11() : ArenaTest("room_juego11", 11) {}
-    ~Game11() override {
-        if (sim) sim->rt.set_audio_device(nullptr);
-    }
 
     Plane* plane(int side) { return Plane::of_side(side); }
     obj_boton1j11* red_button() { return zr::first<obj_boton1j11>(); }
@@ -360,7 +346,7 @@ TEST_F(Game11, BothDownInOneFrameAndNoRestartAfterTheFifthPoint) {
 TEST_F(Game11, EngineRoofAndBumpSounds) {
     enter();
     no_pickups();
-    GainLog log;
+    zt::GainLog log;
     sim->rt.set_audio_device(&log);
     frames(60);
     press(1);

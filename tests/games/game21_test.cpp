@@ -13,23 +13,9 @@ namespace {
 
 using namespace game21;
 
-// Keeps the gain of every sound played.
-struct GainLog : zr::AudioDevice {
-    std::vector<std::pair<std::string, double>> plays;
-    void play(const std::string& name, bool, double gain) override {
-        plays.emplace_back(name, gain);
-    }
-    void stop(const std::string&) override {}
-    void stop_all() override {}
-    void pause_all(bool) override {}
-};
-
 class Game21 : public zt::ArenaTest {
 protected:
     Game21() : ArenaTest("room_juego21", 21) {}
-    ~Game21() override {
-        if (sim) sim->rt.set_audio_device(nullptr);
-    }
 
     Zombie* zombie(int side) { return Zombie::of_side(side); }
     obj_victima* victim() { return zr::first<obj_victima>(); }
@@ -54,7 +40,7 @@ protected:
 
 TEST_F(Game21, ATapIsOneStepAndOneWalkingPicture) {
     enter();
-    GainLog log;
+    zt::GainLog log;
     sim->rt.set_audio_device(&log);
     frames(3);
     const double x1 = zombie(1)->x, x2 = zombie(2)->x;
@@ -89,7 +75,7 @@ TEST_F(Game21, ATapIsOneStepAndOneWalkingPicture) {
 // the sound's full level.
 TEST(Game21Sound, TheStepGainLeavesGameNineAlone) {
     zt::Sim sim(1);
-    GainLog log;
+    zt::GainLog log;
     sim.rt.set_audio_device(&log);
     sim.boot("room_juego9");
     for (int i = 0; i < 10 && zr::room() != "room_juego9"; ++i) sim.rt.run_frame();

@@ -14,23 +14,9 @@ namespace {
 
 using namespace game23;
 
-// Keeps the gain of every sound played.
-struct GainLog : zr::AudioDevice {
-    std::vector<std::pair<std::string, double>> plays;
-    void play(const std::string& name, bool, double gain) override {
-        plays.emplace_back(name, gain);
-    }
-    void stop(const std::string&) override {}
-    void stop_all() override {}
-    void pause_all(bool) override {}
-};
-
 class Game23 : public zt::ArenaTest {
 protected:
     Game23() : ArenaTest("room_juego23", 23) {}
-    ~Game23() override {
-        if (sim) sim->rt.set_audio_device(nullptr);
-    }
 
     game11::Plane* plane(int side) { return game11::Plane::of_side(side); }
     int board_id(int side) {
@@ -230,7 +216,7 @@ TEST_F(Game23, PlanesAndMenAreDrawnLargerNearTheGround) {
 TEST_F(Game23, BumpAndEngineSounds) {
     enter();
     no_new_men();
-    GainLog log;
+    zt::GainLog log;
     sim->rt.set_audio_device(&log);
     frames(100);
     int putts = 0;

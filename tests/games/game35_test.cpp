@@ -15,23 +15,9 @@ namespace {
 
 using namespace game35;
 
-// Keeps the gain of every sound played.
-struct GainLog : zr::AudioDevice {
-    std::vector<std::pair<std::string, double>> plays;
-    void play(const std::string& name, bool, double gain) override {
-        plays.emplace_back(name, gain);
-    }
-    void stop(const std::string&) override {}
-    void stop_all() override {}
-    void pause_all(bool) override {}
-};
-
 class Game35 : public zt::ArenaTest {
 protected:
     Game35() : ArenaTest("room_juego35", 35) {}
-    ~Game35() override {
-        if (sim) sim->rt.set_audio_device(nullptr);
-    }
 
     game11::Plane* plane(int side) { return game11::Plane::of_side(side); }
     int bucket_id(int side) {
@@ -233,7 +219,7 @@ TEST_F(Game35, TheFireShrinksWithTheScoreAndGoesOutAtFive) {
 // level; its engine putts at a gain of 0.2. Blue's plane sounds the bump.
 TEST_F(Game35, HeldAPlaneClimbsForwardLevelAndPuffs) {
     enter();
-    GainLog log;
+    zt::GainLog log;
     sim->rt.set_audio_device(&log);
     for (int side : {1, 2}) {
         SCOPED_TRACE(side);
