@@ -115,6 +115,9 @@ struct obj_arcorojoj18 : kit::TiledWall {
 struct obj_arcoazulj18 : kit::TiledWall {
     ZR_ENTITY(obj_arcoazulj18, zr::Entity)
 };
+// A goal's type: a static box of kGoalDepth by one net tile, which the
+// layout's scale stretches down the goal mouth (game 30's goals too).
+void define_goal(zr::TypeInfo& t, const char* sprite);
 
 // The hold buttons: a press moves the side's paddle one lane on; red's button
 // also serves the ball.

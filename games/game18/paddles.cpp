@@ -39,17 +39,17 @@ void paddle_setup(zr::TypeInfo& t, const char* sprite) {
                          .fixed_rotation = true};
 }
 
+}  // namespace
+
 // A goal is a box the layout sizes with its scale; its net is drawn by the
 // picture, tiled down the box.
-void goal_setup(zr::TypeInfo& t, const char* sprite) {
+void define_goal(zr::TypeInfo& t, const char* sprite) {
     t.sprite = sprite;
     t.anim_speed = 0;
     t.depth = 20;
     t.mask = zr::Shape::box(0, 0, kGoalDepth, 64);  // one tile of the net
     t.body = zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = 0};
 }
-
-}  // namespace
 
 ZR_DEFINE(obj_tablaroja) {
     paddle_setup(t, "spr_tablaroja");
@@ -58,10 +58,10 @@ ZR_DEFINE(obj_tablaazul) {
     paddle_setup(t, "spr_tablaazul");
 }
 ZR_DEFINE(obj_arcorojoj18) {
-    goal_setup(t, "spr_arcorojoj18");
+    define_goal(t, "spr_arcorojoj18");
 }
 ZR_DEFINE(obj_arcoazulj18) {
-    goal_setup(t, "spr_arcoazulj18");
+    define_goal(t, "spr_arcoazulj18");
 }
 
 }  // namespace game18

@@ -40,8 +40,9 @@ constexpr kit::BySide<int> kStartUp{1, 0};  // `arriba`
 // Arena (px): the fences' inner edges, the goals' mouths and the springs.
 constexpr double kFieldTop = 20, kFieldBottom = 580;
 constexpr double kWallThickness = 32;
-constexpr double kGoalDepth = 196;  // red's goal x 0..196, blue's 1084..1280, under the buttons
-constexpr double kSpringHalfWidth = 34;          // round each paddle's x
+constexpr double kGoalDepth =
+    game18::kGoalDepth;                  // game 18's goals: red's x 0..196, blue's 1084..1280
+constexpr double kSpringHalfWidth = 34;  // round each paddle's x
 constexpr double kSpringTop = kFieldBottom - 2;  // a little proud of the bottom fence
 constexpr double kSpringBottom = kFieldBottom + 22;
 constexpr double kContactDepth = 4;  // how far a paddle runs into a fence before turning

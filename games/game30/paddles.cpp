@@ -46,16 +46,6 @@ void paddle_setup(zr::TypeInfo& t, const char* sprite) {
                          .fixed_rotation = true};
 }
 
-// A goal is a box the layout sizes with its scale; its net is drawn by the
-// picture, tiled down the box.
-void goal_setup(zr::TypeInfo& t, const char* sprite) {
-    t.sprite = sprite;
-    t.anim_speed = 0;
-    t.depth = 20;
-    t.mask = zr::Shape::box(0, 0, kGoalDepth, 64);  // one tile of the net
-    t.body = zr::BodyDef{.kind = zr::BodyKind::Static, .friction = 0, .restitution = 0};
-}
-
 }  // namespace
 
 ZR_DEFINE(obj_tablaroja_new) {
@@ -65,10 +55,10 @@ ZR_DEFINE(obj_tablaazul_new) {
     paddle_setup(t, "spr_tablaazul_new");
 }
 ZR_DEFINE(obj_arcorojoj30) {
-    goal_setup(t, "spr_arcorojoj30");
+    game18::define_goal(t, "spr_arcorojoj30");
 }
 ZR_DEFINE(obj_arcoazulj30) {
-    goal_setup(t, "spr_arcoazulj30");
+    game18::define_goal(t, "spr_arcoazulj30");
 }
 
 // No touch handler names it, so nothing collides with it: the paddles find
