@@ -2,6 +2,7 @@
 // variant room_juegoN_V (a game with several arenas picks its look by it).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kit {
@@ -11,5 +12,13 @@ namespace kit {
 int arena_number(const std::string& room);
 // The arena number of the room being played.
 int arena_number();
+
+// The item of the arena being played (a wall tile, a floor...): the first for
+// an arena past the list's end.
+template <class T, std::size_t N>
+const T& by_arena(const T (&items)[N]) {
+    const std::size_t a = static_cast<std::size_t>(arena_number());
+    return items[a <= N ? a - 1 : 0];
+}
 
 }  // namespace kit

@@ -2,7 +2,6 @@
 // the buttons on the counter below it and a few obstacles to run round. Every
 // layout is mirrored about the middle (x 640), since the two runners mirror
 // each other, and leaves each runner's first turn clear.
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,8 +77,7 @@ void layout(zr::RoomDef& r, int n) {
 }  // namespace
 
 void obj_solidoj13::on_create() {
-    const size_t a = static_cast<size_t>(kit::arena_number());
-    set_sprite(kWallTiles[a <= std::size(kWallTiles) ? a - 1 : 0]);
+    set_sprite(kit::by_arena(kWallTiles));
 }
 
 // A wall is a 40 x 40 tile scaled to its box.

@@ -1,7 +1,6 @@
 // The six arenas of game 25: paintball fields walled all round, with bunkers
 // to hide behind and a few cones, the buttons on the rim below. Every layout
 // is mirrored about the middle (x 640), since the figures mirror each other.
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,8 +93,7 @@ void layout(zr::RoomDef& r, int n) {
 }  // namespace
 
 void obj_solidoj25::on_create() {
-    const size_t a = static_cast<size_t>(kit::arena_number());
-    set_sprite(kWallTiles[a <= std::size(kWallTiles) ? a - 1 : 0]);
+    set_sprite(kit::by_arena(kWallTiles));
 }
 
 // A wall is a 40 x 40 tile scaled to its box.

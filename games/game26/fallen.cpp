@@ -18,6 +18,15 @@ zr::BodyDef piece_body(double density) {
     return b;
 }
 
+// The hat and the gun knocked flying: they tumble and thud on the street.
+void piece_setup(zr::TypeInfo& t, const char* sprite, double density) {
+    t.sprite = sprite;
+    t.anim_speed = 0;
+    t.depth = -5;
+    t.body = piece_body(density);
+    t.touch(&FlyingPiece::touch_street);
+}
+
 }  // namespace
 
 void DeadBody::on_create() {
@@ -66,32 +75,16 @@ void obj_arma_cow2::on_create() {
 }
 
 ZR_DEFINE(obj_sombrerorojo) {
-    t.sprite = "spr_sombrerorojo";
-    t.anim_speed = 0;
-    t.depth = -5;
-    t.body = piece_body(kHatDensity);
-    t.touch(&FlyingPiece::touch_street);
+    piece_setup(t, "spr_sombrerorojo", kHatDensity);
 }
 ZR_DEFINE(obj_sombreroazul) {
-    t.sprite = "spr_sombreroazul";
-    t.anim_speed = 0;
-    t.depth = -5;
-    t.body = piece_body(kHatDensity);
-    t.touch(&FlyingPiece::touch_street);
+    piece_setup(t, "spr_sombreroazul", kHatDensity);
 }
 ZR_DEFINE(obj_arma_cow1) {
-    t.sprite = "spr_arma_cow";
-    t.anim_speed = 0;
-    t.depth = -5;
-    t.body = piece_body(kGunDensity);
-    t.touch(&FlyingPiece::touch_street);
+    piece_setup(t, "spr_arma_cow", kGunDensity);
 }
 ZR_DEFINE(obj_arma_cow2) {
-    t.sprite = "spr_arma_cow";
-    t.anim_speed = 0;
-    t.depth = -5;
-    t.body = piece_body(kGunDensity);
-    t.touch(&FlyingPiece::touch_street);
+    piece_setup(t, "spr_arma_cow", kGunDensity);
 }
 
 ZR_DEFINE(obj_suelo26) {
