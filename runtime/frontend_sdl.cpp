@@ -213,6 +213,7 @@ public:
         SDL_RendererInfo info;
         gl_ = SDL_GetRendererInfo(sdl_, &info) == 0 && info.name &&
               std::string(info.name).rfind("opengl", 0) == 0;
+        if (gl_) gl_flush_ = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
 #if defined(SDL_VIDEO_DRIVER_X11)
         x11_ = x11::attach(win_, rt_, xdisplay_, xwindow_);
 #endif
@@ -266,6 +267,13 @@ public:
     void present(Runtime&) override {
         const Uint64 t0 = SDL_GetPerformanceCounter();
         SDL_RenderPresent(sdl_);
+        // A window without a screen of its own (SDL's offscreen driver, an
+        // EGL pbuffer) is presented by doing nothing at all, and nothing
+        // then hands the frame to the driver: llvmpipe went on binning
+        // frame after frame into one scene, 30 MB of them, and drew them all
+        // at once. A real window's swap has already flushed, so this costs
+        // it nothing.
+        if (gl_flush_) gl_flush_();
         const Uint64 t1 = SDL_GetPerformanceCounter();
         // Did the present wait for the display? Then it keeps the beat.
         present_waited_ = vsync_ && (t1 - t0) * fps_ * 4 > SDL_GetPerformanceFrequency();
@@ -487,6 +495,8 @@ private:
     Runtime& rt_;
     bool video_ = false, controllers_ok_ = false;
     bool gl_ = false, x11_ = false;
+    using GlFlush = void (*)();
+    GlFlush gl_flush_ = nullptr;
     int size_checks_ = 0;
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* xdisplay_ = nullptr;
