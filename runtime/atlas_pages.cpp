@@ -26,12 +26,6 @@ uint32_t be32(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
-// Decoded-pixel buffers waiting for their next page: one is enough, as pages
-// are made into textures one at a time.
-std::mutex g_pool_mutex;
-std::vector<std::vector<uint8_t>> g_pool;
-constexpr size_t kPoolSize = 1;
-
 struct StartDecode {
     std::mutex mutex;
     std::vector<std::thread> workers;
@@ -48,8 +42,8 @@ StartDecode& start_decode() {
 
 }  // namespace
 
-bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int& width,
-                int& height, std::string& error) {
+bool QoiRows::open(const uint8_t* data, size_t size, std::string& error) {
+    *this = QoiRows();
     constexpr size_t kHeader = 14, kEnd = 8;
     if (size < kHeader + kEnd || data[0] != 'q' || data[1] != 'o' || data[2] != 'i' ||
         data[3] != 'f') {
@@ -61,32 +55,41 @@ bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int
         error = "QOI size " + std::to_string(w) + "x" + std::to_string(h) + " out of range";
         return false;
     }
-    const size_t total = size_t(w) * h;
     // One byte codes at most 62 pixels: a file too short for its size is cut
     // (and is not worth a large allocation).
-    if ((size - kHeader - kEnd) * 62 < total) {
+    if ((size - kHeader - kEnd) * 62 < size_t(w) * h) {
         error = "QOI data ends early";
         return false;
     }
-    out.resize(total * 4);
-    uint8_t index[64][4] = {};
-    uint8_t px[4] = {0, 0, 0, 255};
-    size_t p = kHeader;
-    const size_t end = size - kEnd;
-    int run = 0;
-    uint8_t* dst = out.data();
-    for (size_t n = 0; n < total; ++n, dst += 4) {
+    data_ = data;
+    pos_ = kHeader;
+    end_ = size - kEnd;
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    return true;
+}
+
+bool QoiRows::next_rows(int rows, uint8_t* out, std::string& error) {
+    rows = std::clamp(rows, 0, height_ - row_);
+    const size_t count = size_t(rows) * size_t(width_);
+    const uint8_t* data = data_;
+    size_t p = pos_;
+    uint8_t px[4];
+    std::copy(px_, px_ + 4, px);
+    int run = run_;
+    uint8_t* dst = out;
+    for (size_t n = 0; n < count; ++n, dst += 4) {
         if (run > 0) {
             --run;
         } else {
-            if (p >= end) {
+            if (p >= end_) {
                 error = "QOI data ends early";
                 return false;
             }
             const uint8_t b = data[p++];
             if (b == 0xFE || b == 0xFF) {
                 const size_t need = b == 0xFE ? 3 : 4;
-                if (p + need > end) {
+                if (p + need > end_) {
                     error = "QOI data ends early";
                     return false;
                 }
@@ -96,13 +99,13 @@ bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int
                 if (b == 0xFF) px[3] = data[p + 3];
                 p += need;
             } else if ((b & 0xC0) == 0x00) {
-                std::copy(index[b], index[b] + 4, px);
+                std::copy(index_[b], index_[b] + 4, px);
             } else if ((b & 0xC0) == 0x40) {
                 px[0] = uint8_t(px[0] + ((b >> 4) & 3) - 2);
                 px[1] = uint8_t(px[1] + ((b >> 2) & 3) - 2);
                 px[2] = uint8_t(px[2] + (b & 3) - 2);
             } else if ((b & 0xC0) == 0x80) {
-                if (p >= end) {
+                if (p >= end_) {
                     error = "QOI data ends early";
                     return false;
                 }
@@ -112,15 +115,47 @@ bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int
                 px[1] = uint8_t(px[1] + vg);
                 px[2] = uint8_t(px[2] + vg - 8 + (b2 & 0x0F));
             } else {
-                run = b & 0x3F;  // this pixel and `run` more
+                run = b & 0x3F;  // this pixel and `run` more (a run may cross rows)
             }
             const int hash = (px[0] * 3 + px[1] * 5 + px[2] * 7 + px[3] * 11) % 64;
-            std::copy(px, px + 4, index[hash]);
+            std::copy(px, px + 4, index_[hash]);
         }
         std::copy(px, px + 4, dst);
     }
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+    pos_ = p;
+    std::copy(px, px + 4, px_);
+    run_ = run;
+    row_ += rows;
+    return true;
+}
+
+bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int& width,
+                int& height, std::string& error) {
+    QoiRows q;
+    if (!q.open(data, size, error)) return false;
+    out.resize(size_t(q.width()) * size_t(q.height()) * 4);
+    if (!q.next_rows(q.height(), out.data(), error)) return false;
+    width = q.width();
+    height = q.height();
+    return true;
+}
+
+bool read_page_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "cannot open " + path;
+        return false;
+    }
+    bytes.clear();
+    uint8_t chunk[1 << 16];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    const bool read_error = std::ferror(f) != 0;
+    std::fclose(f);
+    if (read_error) {
+        error = "cannot read " + path;
+        return false;
+    }
     return true;
 }
 
@@ -128,21 +163,7 @@ bool load_page_pixels(const std::string& path, std::vector<uint8_t>& file_buffer
                       PagePixels& pixels) {
     pixels.path = path;
     pixels.error.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        pixels.error = "cannot open " + path;
-        return false;
-    }
-    file_buffer.clear();
-    uint8_t chunk[1 << 16];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-        file_buffer.insert(file_buffer.end(), chunk, chunk + n);
-    const bool read_error = std::ferror(f) != 0;
-    std::fclose(f);
-    if (read_error) {
-        pixels.error = "cannot read " + path;
-        return false;
-    }
+    if (!read_page_file(path, file_buffer, pixels.error)) return false;
     std::string why;
     if (!decode_qoi(file_buffer.data(), file_buffer.size(), pixels.rgba, pixels.width,
                     pixels.height, why)) {
@@ -150,31 +171,6 @@ bool load_page_pixels(const std::string& path, std::vector<uint8_t>& file_buffer
         return false;
     }
     return true;
-}
-
-std::vector<uint8_t> take_pixel_buffer() {
-    std::lock_guard<std::mutex> lock(g_pool_mutex);
-    if (g_pool.empty()) return {};
-    std::vector<uint8_t> b = std::move(g_pool.back());
-    g_pool.pop_back();
-    return b;
-}
-
-void return_pixel_buffer(std::vector<uint8_t>&& buffer) {
-    std::lock_guard<std::mutex> lock(g_pool_mutex);
-    if (g_pool.size() < kPoolSize) {
-        g_pool.push_back(std::move(buffer));
-    } else if (!g_pool.empty() && buffer.capacity() > g_pool.back().capacity()) {
-        g_pool.back() = std::move(buffer);  // keep the larger one
-    }
-}
-
-void drop_pixel_buffers() {
-    std::vector<std::vector<uint8_t>> old;
-    {
-        std::lock_guard<std::mutex> lock(g_pool_mutex);
-        old.swap(g_pool);
-    }
 }
 
 void start_decoding_start_pages() {
@@ -213,7 +209,6 @@ void start_decoding_start_pages() {
             for (size_t i; (i = next->fetch_add(1)) < paths.size();) {
                 PagePixels& px = s.pages[i];
                 try {
-                    px.rgba = take_pixel_buffer();
                     load_page_pixels(paths[i], file_buffer, px);
                 } catch (const std::exception& e) {  // out of memory: drawn later, or not
                     px.error = paths[i] + ": " + e.what();

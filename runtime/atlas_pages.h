@@ -1,5 +1,6 @@
-// Reading the atlas pages of the art build: QOI files decoded into reusable
-// buffers, and the pages marked `start` decoded on worker threads while the
+// Reading the atlas pages of the art build: QOI files decoded a band of rows
+// at a time (a page goes to its texture without ever being whole in memory),
+// and the pages marked `start` decoded whole on worker threads while the
 // window and its GL context are being made. Standard library only: the
 // renderer turns the pixels into textures.
 #pragma once
@@ -18,24 +19,39 @@ struct PagePixels {
     std::string error;  // empty when the page decoded
 };
 
-// Decodes a QOI image into `out` (resized, its capacity kept). Returns false
-// with the reason in `error` on a malformed or truncated file.
+// A QOI image decoded from the top, as many rows at a time as asked for.
+// The encoded bytes must outlive the reader.
+class QoiRows {
+public:
+    // Reads the header. False with the reason in `error` when the bytes are
+    // not a QOI image of a page's size or far too short for it.
+    bool open(const uint8_t* data, size_t size, std::string& error);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int rows_done() const { return row_; }
+    // Decodes the next `rows` rows (no more than are left) into `out`, 4 bytes
+    // a pixel in R, G, B, A order. False when the data ends early.
+    bool next_rows(int rows, uint8_t* out, std::string& error);
+
+private:
+    const uint8_t* data_ = nullptr;
+    size_t pos_ = 0, end_ = 0;
+    int width_ = 0, height_ = 0, row_ = 0, run_ = 0;
+    uint8_t px_[4] = {0, 0, 0, 255};
+    uint8_t index_[64][4] = {};
+};
+
+// Decodes a whole QOI image into `out` (resized, its capacity kept). Returns
+// false with the reason in `error` on a malformed or truncated file.
 bool decode_qoi(const uint8_t* data, size_t size, std::vector<uint8_t>& out, int& width,
                 int& height, std::string& error);
 
-// Reads and decodes a page file; `file_buffer` and `pixels.rgba` are reused
-// (their memory is kept between calls).
+// Reads a page file into `bytes` (its capacity kept).
+bool read_page_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+
+// Reads and decodes a whole page file; `file_buffer` is reused.
 bool load_page_pixels(const std::string& path, std::vector<uint8_t>& file_buffer,
                       PagePixels& pixels);
-
-// Buffers for decoded pixels, handed back once their texture is made so the
-// next page of the same burst (a room's first frame loads its game's, the
-// kit's and its card's) decodes without a fresh allocation. Safe to use from
-// any thread. A page's buffer is as large as the page: the renderer drops
-// what is left over at the end of every frame, so none is held for long.
-std::vector<uint8_t> take_pixel_buffer();
-void return_pixel_buffer(std::vector<uint8_t>&& buffer);
-void drop_pixel_buffers();
 
 // Starts decoding every page whose set is marked `start` (the menu's first
 // frame and what comes before it), on worker threads. Call it before creating

@@ -78,6 +78,7 @@ struct SdlRenderer::Impl {
         long last_used = -1;  // frame
         long last_room = -1;  // room visit
         size_t bytes = 0;
+        std::string owner;  // the folder whose art it is ("kit", "games_game14")
     };
     struct Frame {
         int page = 0, x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
@@ -90,8 +91,9 @@ struct SdlRenderer::Impl {
     std::vector<Page> pages;
     std::vector<Group> groups;
     std::unordered_map<std::string, SpriteRef> sprites;
-    size_t loaded_bytes = 0;
-    std::vector<uint8_t> file_buffer;  // the last page file read, reused
+    size_t loaded_bytes = 0, peak_bytes = 0;  // the peak within the frame
+    std::vector<uint8_t> file_buffer;         // the last page file read, reused
+    std::vector<uint8_t> band;                // rows of a page on their way to its texture
     // Room visits: a new one starts when the room being drawn changes.
     std::string room;
     long room_no = 0, room_first_frame = -1;
@@ -131,7 +133,7 @@ struct SdlRenderer::Impl {
                     make_texture(p, px);
                     groups[static_cast<size_t>(p.group)].last_room = 0;
                 }
-            return_pixel_buffer(std::move(px.rgba));
+            std::vector<uint8_t>().swap(px.rgba);  // in the texture now
         }
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
@@ -177,6 +179,7 @@ struct SdlRenderer::Impl {
                     group_of_set.emplace(p.set.name, static_cast<int>(groups.size()));
                 if (fresh) groups.push_back({});
                 Group& g = groups[static_cast<size_t>(it->second)];
+                g.owner = f.stem().string();
                 g.keep = g.keep || p.set.keep;
                 pg.group = it->second;
                 page_id[p.index] = static_cast<int>(pages.size());
@@ -203,10 +206,48 @@ struct SdlRenderer::Impl {
             p.failed = true;
             return false;
         }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.rgba.data(), px.width, px.height, 32,
-                                                            px.width * 4, SDL_PIXELFORMAT_RGBA32);
-        if (s) p.tex = SDL_CreateTextureFromSurface(ren, s);
-        SDL_FreeSurface(s);
+        SDL_Texture* t =
+            SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+        if (t && SDL_UpdateTexture(t, nullptr, px.rgba.data(), p.w * 4) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+        return adopt(p, t);
+    }
+
+    // The page's texture straight from its file, decoded a band of rows at a
+    // time: the pixels are never whole in memory besides the texture's own.
+    bool load_texture(Page& p) {
+        std::string why;
+        QoiRows q;
+        SDL_Texture* t = nullptr;
+        bool ok = read_page_file(p.path, file_buffer, why) &&
+                  q.open(file_buffer.data(), file_buffer.size(), why);
+        if (ok && (q.width() != p.w || q.height() != p.h)) {
+            why = "size differs from its atlas index";
+            ok = false;
+        }
+        if (ok) {
+            t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+            ok = t != nullptr;
+        }
+        constexpr int kBandRows = 64;
+        band.resize(size_t(p.w) * kBandRows * 4);
+        while (ok && q.rows_done() < p.h) {
+            const SDL_Rect r{0, q.rows_done(), p.w, std::min(kBandRows, p.h - q.rows_done())};
+            ok = q.next_rows(r.h, band.data(), why) &&
+                 SDL_UpdateTexture(t, &r, band.data(), p.w * 4) == 0;
+        }
+        if (!ok) {
+            if (!why.empty()) SDL_Log("zorbling: %s: %s", p.path.c_str(), why.c_str());
+            if (t) SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+        return adopt(p, t);
+    }
+
+    bool adopt(Page& p, SDL_Texture* t) {
+        p.tex = t;
         if (!p.tex) {
             p.failed = true;
             return false;
@@ -216,6 +257,7 @@ struct SdlRenderer::Impl {
         const size_t bytes = size_t(p.w) * size_t(p.h) * 4;
         groups[static_cast<size_t>(p.group)].bytes += bytes;
         loaded_bytes += bytes;
+        peak_bytes = std::max(peak_bytes, loaded_bytes);
         return true;
     }
 
@@ -228,12 +270,8 @@ struct SdlRenderer::Impl {
         g.last_room = room_no;
         if (p.tex) return &p;
         if (p.failed) return nullptr;
-        PagePixels px;
-        px.rgba = take_pixel_buffer();
-        load_page_pixels(p.path, file_buffer, px);
-        const bool ok = make_texture(p, px);
-        return_pixel_buffer(std::move(px.rgba));
-        if (!ok) return nullptr;
+        release_earlier_rooms_of_other_owners(g.owner);
+        if (!load_texture(p)) return nullptr;
         evict(p.group);
         return &p;
     }
@@ -269,6 +307,15 @@ struct SdlRenderer::Impl {
             if (victim < 0) return;  // everything loaded is in use this frame
             release(groups[static_cast<size_t>(victim)]);
         }
+    }
+
+    // A room that loads art of one owner has no more use for the art of other
+    // owners that only earlier rooms drew: it goes before the new pages come,
+    // so the two rooms' pages are not held together. (A room drawing another
+    // owner's art later in its first frame loads it again.)
+    void release_earlier_rooms_of_other_owners(const std::string& owner) {
+        for (Group& g : groups)
+            if (!g.keep && g.bytes > 0 && g.last_room < room_no && g.owner != owner) release(g);
     }
 
     // At the end of a room's first frame: the pages of earlier rooms that it
@@ -684,7 +731,8 @@ void SdlRenderer::end_frame() {
     Impl& m = *impl_;
     m.flush();
     if (m.frame_no == m.room_first_frame) m.release_earlier_rooms();
-    drop_pixel_buffers();
+    last_peak_bytes_ = m.peak_bytes;
+    m.peak_bytes = m.loaded_bytes;
     m.drop_old_texts();
     last_stats_ = m.stats;
 }

@@ -58,11 +58,15 @@ public:
     // Atlas pages in video memory now, and their pixels' bytes.
     int loaded_pages() const;
     size_t loaded_page_bytes() const;
+    // The most page bytes held at any moment of the last frame (a room's
+    // first frame loads its pages while those of the room before may be in).
+    size_t frame_peak_page_bytes() const { return last_peak_bytes_; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Stats last_stats_;
+    size_t last_peak_bytes_ = 0;
 };
 
 }  // namespace zr

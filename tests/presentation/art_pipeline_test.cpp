@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -184,6 +185,18 @@ TEST(ArtPipeline, PackTrimsSubImagesAndWritesMetadata) {
                       0)
                 << "row " << y;
         SDL_FreeSurface(ref);
+        // A band of rows at a time (as pages go to their textures) gives the
+        // same pixels, runs of one colour crossing from band to band.
+        for (int band : {1, 3, 5}) {
+            zr::QoiRows q;
+            ASSERT_TRUE(q.open(reinterpret_cast<const uint8_t*>(file.data()), file.size(), why));
+            std::vector<uint8_t> banded(rgba.size() + 4 * size_t(w) * band, 0xAB);
+            while (q.rows_done() < h)
+                ASSERT_TRUE(q.next_rows(band, banded.data() + size_t(q.rows_done()) * w * 4, why))
+                    << why;
+            EXPECT_TRUE(std::equal(rgba.begin(), rgba.end(), banded.begin())) << band;
+            EXPECT_EQ(banded[rgba.size()], 0xAB) << "nothing past the last row, bands of " << band;
+        }
     }
     SDL_Surface* page = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);

@@ -188,8 +188,14 @@ TEST(Render, EnteringARoomLetsGoOfThePagesOfTheRoomsBeforeItButKeptSets) {
     sim.run(3);
     const size_t in_a = shot.renderer->loaded_page_bytes();  // menu + kit + game 1
     sim.rt.room_goto("room_fixture_pages_b");
-    sim.run(3);
-    // Game 1's pages went at room b's first frame; the kit's and the menu's stayed.
+    size_t most = 0;
+    for (int i = 0; i < 3; ++i) {
+        sim.run(1);
+        most = std::max(most, shot.renderer->frame_peak_page_bytes());
+    }
+    // Game 1's pages went before game 2's came in, so room b's first frame
+    // never held both; the kit's and the menu's stayed.
+    EXPECT_EQ(most, std::max(in_a, b_alone + menu));
     EXPECT_EQ(shot.renderer->loaded_page_bytes(), b_alone + menu);
     EXPECT_LT(shot.renderer->loaded_page_bytes(), in_a + b_alone);
     // Back in room a, game 1's pages come back and game 2's go.
