@@ -12,7 +12,8 @@ namespace zr {
 namespace {
 constexpr int kFadeInMs = 15;   // loops start from their crossfaded head
 constexpr int kFadeOutMs = 12;  // a stopped sound never ends on a step
-// Start-up time spent rendering; what is left renders on its first play.
+// Start-up time spent rendering (on a thread of its own); what is left
+// renders on its first play.
 constexpr double kPrepareBudgetMs = 50;
 
 // Ends a playing channel without a step. SDL_mixer ignores a fade-out while
@@ -63,6 +64,8 @@ bool SdlAudio::try_open() {
 }
 
 SdlAudio::~SdlAudio() {
+    if (bg_) bg_->stop = true;
+    finish_preparing();
     if (!open_) return;
     Mix_HaltChannel(-1);  // every channel, before their chunks go
     for (auto& [name, c] : chunks_)
@@ -78,7 +81,19 @@ Mix_Chunk* SdlAudio::chunk_for(const std::string& name) {
     auto p = presets_.find(name);
     if (p == presets_.end()) return nullptr;
     Chunk c;
-    c.pcm = synth::to_pcm16(synth::render(p->second, rate_), out_channels_);
+    bool rendered = false;
+    if (bg_) {
+        std::lock_guard<std::mutex> lock(bg_->mutex);
+        auto d = bg_->done.find(name);
+        if (d != bg_->done.end()) {
+            c.pcm = std::move(d->second);
+            bg_->done.erase(d);
+            rendered = true;
+        } else {
+            bg_->taken.insert(name);
+        }
+    }
+    if (!rendered) c.pcm = synth::to_pcm16(synth::render(p->second, rate_), out_channels_);
     if (!c.pcm.empty())
         c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                     static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
@@ -86,21 +101,64 @@ Mix_Chunk* SdlAudio::chunk_for(const std::string& name) {
     return chunks_.emplace(name, std::move(c)).first->second.chunk;
 }
 
-int SdlAudio::prepare(double budget_ms) {
-    if (!open_) return 0;
+std::vector<const std::string*> SdlAudio::prepare_order() const {
     std::vector<std::pair<double, const std::string*>> order;
     for (const auto& [name, p] : presets_) order.push_back({synth::length_seconds(p), &name});
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         return a.first < b.first || (a.first == b.first && *a.second < *b.second);
     });
+    std::vector<const std::string*> names;
+    for (const auto& [len, name] : order) names.push_back(name);
+    return names;
+}
+
+int SdlAudio::prepare(double budget_ms) {
+    if (!open_) return 0;
     const auto t0 = std::chrono::steady_clock::now();
-    for (const auto& [len, name] : order) {
+    for (const std::string* name : prepare_order()) {
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count() >= budget_ms)
             break;
         chunk_for(*name);
     }
     return prepared();
+}
+
+void SdlAudio::prepare_in_background(double budget_ms) {
+    if (!open_ || bg_) return;
+    bg_ = std::make_unique<Background>();
+    Background* bg = bg_.get();
+    bg->thread = std::thread([this, bg, budget_ms, order = prepare_order()] {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const std::string* name : order) {
+            if (bg->stop ||
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count() >= budget_ms)
+                break;
+            {
+                std::lock_guard<std::mutex> lock(bg->mutex);
+                if (bg->taken.count(*name)) continue;
+            }
+            // The presets and the device's format do not change while it runs.
+            std::vector<int16_t> pcm =
+                synth::to_pcm16(synth::render(presets_.at(*name), rate_), out_channels_);
+            std::lock_guard<std::mutex> lock(bg->mutex);
+            if (!bg->taken.count(*name)) bg->done.emplace(*name, std::move(pcm));
+        }
+    });
+}
+
+void SdlAudio::finish_preparing() {
+    if (bg_ && bg_->thread.joinable()) bg_->thread.join();
+}
+
+int SdlAudio::prepared() const {
+    int n = static_cast<int>(chunks_.size());
+    if (bg_) {
+        std::lock_guard<std::mutex> lock(bg_->mutex);
+        n += static_cast<int>(bg_->done.size());
+    }
+    return n;
 }
 
 void SdlAudio::play(const std::string& name, bool loop, double gain) {
@@ -168,7 +226,8 @@ std::unique_ptr<AudioDevice> make_audio_device(bool headless) {
     if (headless) return nullptr;
     auto dev = std::make_unique<SdlAudio>(sound_presets());
     if (!dev->is_open()) return nullptr;
-    dev->prepare(kPrepareBudgetMs);
+    // Rendered while the window and its GL context are being made.
+    dev->prepare_in_background(kPrepareBudgetMs);
     return dev;
 }
 

@@ -1,5 +1,6 @@
 // The audio device over SDL2_mixer: presets rendered by the synth into
-// chunks (on first play, then kept), one mixer channel per playing sound.
+// chunks (at start-up on a thread of their own, or on first play, then
+// kept), one mixer channel per playing sound.
 //
 // Opening never hangs and never throws: with no sound card it retries on
 // SDL's dummy driver (sounds still run for their length) and otherwise stays
@@ -7,9 +8,13 @@
 // window is minimised.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/audio.h"
@@ -47,7 +52,13 @@ public:
     // Renders presets now, shortest first, until budget_ms have passed; the
     // rest are rendered on their first play. Returns how many are ready.
     int prepare(double budget_ms);
-    int prepared() const { return static_cast<int>(chunks_.size()); }
+    // The same on a thread of its own, while the game goes on starting: a
+    // sound played before its turn is rendered on the spot.
+    void prepare_in_background(double budget_ms);
+    // Waits for the background rendering to end.
+    void finish_preparing();
+    // Presets rendered so far (in the background ones included).
+    int prepared() const;
 
 private:
     struct Chunk {
@@ -56,6 +67,18 @@ private:
     };
     bool try_open();
     Mix_Chunk* chunk_for(const std::string& name);
+    // Presets in the order they are prepared: shortest first.
+    std::vector<const std::string*> prepare_order() const;
+
+    // What the background thread has rendered and the game not yet used.
+    struct Background {
+        std::thread thread;
+        mutable std::mutex mutex;
+        std::map<std::string, std::vector<int16_t>> done;
+        std::set<std::string> taken;  // rendered on the spot meanwhile: skipped
+        std::atomic<bool> stop{false};
+    };
+    std::unique_ptr<Background> bg_;
 
     const std::map<std::string, synth::Preset>& presets_;
     std::map<std::string, Chunk> chunks_;

@@ -173,6 +173,9 @@ public:
         // The menu's pages decode on other cores while SDL makes the window
         // and its GL context, which takes most of the start.
         start_decoding_start_pages();
+        // Sound is part of a window run; without a sound card it stays silent.
+        // Opened first, so that its sounds render while the window is made.
+        audio_ = make_audio_device(false);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -221,8 +224,6 @@ public:
         configure_vsync();
         rt_.set_renderer(renderer_.get());
         set_platform_window(win_);
-        // Sound is part of a window run; without a sound card it stays silent.
-        audio_ = make_audio_device(false);
         rt_.set_audio_device(audio_.get());
         next_ = SDL_GetPerformanceCounter();
         return true;

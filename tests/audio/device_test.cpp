@@ -172,7 +172,7 @@ TEST(SoundDevice, NoUsableDriverFallsBackToDummyOrStaysSilent) {
     EXPECT_TRUE(dev.is_open());
 }
 
-TEST(SoundDevice, TheGameDeviceRendersAtStartUpButNotHeadless) {
+TEST(SoundDevice, TheGameDeviceRendersAtStartUpInTheBackgroundButNotHeadless) {
     AudioDriverEnv env("dummy");
     fixture_presets();
     EXPECT_EQ(zr::make_audio_device(true), nullptr);
@@ -180,8 +180,15 @@ TEST(SoundDevice, TheGameDeviceRendersAtStartUpButNotHeadless) {
     ASSERT_NE(dev, nullptr);
     auto* sdl = dynamic_cast<zr::SdlAudio*>(dev.get());
     ASSERT_NE(sdl, nullptr);
-    EXPECT_GT(sdl->prepared(), 0);
+    // Sounds play at once while the others are still being rendered.
+    for (const char* name : {"snd_t_capas", "snd_t_tono", "snd_t_lluvia"}) {
+        sdl->play(name, false, 1.0);
+        EXPECT_EQ(sdl->playing(name), 1) << name;
+    }
+    sdl->finish_preparing();
+    EXPECT_GE(sdl->prepared(), 3);
     EXPECT_LE(sdl->prepared(), static_cast<int>(zr::sound_presets().size()));
+    sdl->stop_all();
 }
 
 // ---- the runtime ---------------------------------------------------------------------
