@@ -216,7 +216,15 @@ public:
         SDL_RendererInfo info;
         gl_ = SDL_GetRendererInfo(sdl_, &info) == 0 && info.name &&
               std::string(info.name).rfind("opengl", 0) == 0;
-        if (gl_) gl_flush_ = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+        if (gl_) {
+            gl_flush_ = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+            if (SDL_GL_ExtensionSupported("GL_ARB_sync")) {
+                fence_sync_ = reinterpret_cast<FenceSync>(SDL_GL_GetProcAddress("glFenceSync"));
+                wait_sync_ = reinterpret_cast<WaitSync>(SDL_GL_GetProcAddress("glClientWaitSync"));
+                delete_sync_ = reinterpret_cast<DeleteSync>(SDL_GL_GetProcAddress("glDeleteSync"));
+                if (!fence_sync_ || !wait_sync_ || !delete_sync_) fence_sync_ = nullptr;
+            }
+        }
 #if defined(SDL_VIDEO_DRIVER_X11)
         x11_ = x11::attach(win_, rt_, xdisplay_, xwindow_);
 #endif
@@ -278,6 +286,20 @@ public:
         const Uint64 t1 = SDL_GetPerformanceCounter();
         // Did the present wait for the display? Then it keeps the beat.
         present_waited_ = vsync_ && (t1 - t0) * fps_ * 4 > SDL_GetPerformanceFrequency();
+        // At most two frames in the driver: the one before this must be
+        // drawn first. On a busy machine llvmpipe otherwise queued frame
+        // after frame, each holding its scene and the textures it draws
+        // (a room's pages let go stayed until its last frame was drawn).
+        if (fence_sync_) {
+            constexpr unsigned kFlushCommands = 0x1;           // GL_SYNC_FLUSH_COMMANDS_BIT
+            constexpr unsigned kGpuCommandsComplete = 0x9117;  // GL_SYNC_GPU_COMMANDS_COMPLETE
+            constexpr uint64_t kMaxWaitNs = 100'000'000;       // never hang on a driver
+            if (last_frame_) {
+                wait_sync_(last_frame_, kFlushCommands, kMaxWaitNs);
+                delete_sync_(last_frame_);
+            }
+            last_frame_ = fence_sync_(kGpuCommandsComplete, 0);
+        }
     }
 
     bool screenshot(const std::string& path) override {
@@ -497,7 +519,14 @@ private:
     bool video_ = false, controllers_ok_ = false;
     bool gl_ = false, x11_ = false;
     using GlFlush = void (*)();
+    using FenceSync = void* (*)(unsigned, unsigned);
+    using WaitSync = unsigned (*)(void*, unsigned, uint64_t);
+    using DeleteSync = void (*)(void*);
     GlFlush gl_flush_ = nullptr;
+    FenceSync fence_sync_ = nullptr;
+    WaitSync wait_sync_ = nullptr;
+    DeleteSync delete_sync_ = nullptr;
+    void* last_frame_ = nullptr;  // the fence after the last frame presented
     int size_checks_ = 0;
 #if defined(SDL_VIDEO_DRIVER_X11)
     Display* xdisplay_ = nullptr;
