@@ -105,6 +105,9 @@ struct SdlRenderer::Impl {
     float white_u = 0.5f, white_v = 0.5f;  // of batch_tex, when it has a white block
     bool batch_has_white = false;
     SDL_Texture* white_tex = nullptr;  // a 4 x 4 white texture of our own
+    using GlFinish = void (*)();
+    GlFinish gl_finish = nullptr;  // on a GL renderer
+    long finished_frame = -1;
     Stats stats;
 
     // ---- layer transform: canvas = room * s + t ---------------------------------------
@@ -124,6 +127,10 @@ struct SdlRenderer::Impl {
     bool ttf_ok = false;
 
     explicit Impl(SDL_Renderer* r) : ren(r) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(ren, &info) == 0 && info.name &&
+            std::string(info.name).rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext())
+            gl_finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
         load_catalogue();
         // The pages decoded while the window was being made (one that did
         // not decode is tried again when first drawn).
@@ -278,6 +285,15 @@ struct SdlRenderer::Impl {
 
     void release(Group& g) {
         flush();
+        // The driver frees a texture only once the frames that drew it are
+        // drawn: wait for them first, so that pages let go are gone before
+        // the pages that replace them come (llvmpipe drawing the last frame
+        // of a room held its pages beside the next room's). A room change
+        // waits once.
+        if (gl_finish && finished_frame != frame_no) {
+            gl_finish();
+            finished_frame = frame_no;
+        }
         for (int pid : g.pages) {
             Page& p = pages[static_cast<size_t>(pid)];
             if (!p.tex) continue;
