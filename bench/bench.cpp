@@ -80,7 +80,6 @@ RoomResult bench_room(const std::string& room, long frames, bool draw, const std
     rt.headless = !draw;
     rt.data_dir = dir;
     rt.language = "en";
-    rt.boot_room = room;
     rt.seed(12345);
     std::unique_ptr<zr::Frontend> fe;
     if (draw) {
@@ -99,9 +98,20 @@ RoomResult bench_room(const std::string& room, long frames, bool draw, const std
         gl_finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
     zr::Autoplay autoplay(12345);
     rt.on_frame_start = [&](zr::Runtime& x) { autoplay.feed(x); };
+    // The room is entered from the menu, as from the roulette: the boot
+    // frames and two menu frames are not part of its run, and its first
+    // frame loads its pages (and makes whatever shaders it adds).
+    auto run_unmeasured = [&] {
+        rt.run_frame();
+        if (fe) fe->present(rt);
+        if (gl_finish) gl_finish();
+    };
     rt.start("room0");
-    // Two boot frames through the controller room are not part of the room's run.
-    while (rt.frame() < 2) rt.run_frame();
+    while (rt.room() != "room0_ozz" && rt.frame() < 10) run_unmeasured();
+    for (int i = 0; i < 2; ++i) run_unmeasured();
+    rt.room_goto(room);
+    while (rt.room() != room && rt.frame() < 20) run_unmeasured();
+    if (rt.room() != room) std::cerr << "zorbling-bench: " << room << " was not entered\n";
     std::vector<double> logic, drawms, presentms, calls, switches;
     logic.reserve(size_t(frames));
     for (long i = 0; i < frames; ++i) {
@@ -259,15 +269,19 @@ int bare_window(int frames, const std::string& out) {
     SDL_FillRect(s, nullptr, 0xFF8ED6FFu);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
-    using GlFinish = void (*)();
-    auto gl_finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+    using GlCall = void (*)();
+    auto gl_flush = reinterpret_cast<GlCall>(SDL_GL_GetProcAddress("glFlush"));
+    auto gl_finish = reinterpret_cast<GlCall>(SDL_GL_GetProcAddress("glFinish"));
     std::ofstream o(out);
     for (int i = 0; i < frames; ++i) {
         SDL_RenderClear(r);
         SDL_RenderCopy(r, t, nullptr, nullptr);
+        // Presented as the game presents (the present and a flush); the
+        // line goes out then, as the game's dump does.
         SDL_RenderPresent(r);
-        if (gl_finish) gl_finish();
+        if (gl_flush) gl_flush();
         if (i == 0) o << "bare\n" << std::flush;
+        if (gl_finish) gl_finish();
     }
     SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
