@@ -24,6 +24,8 @@ namespace zr {
 namespace {
 
 constexpr double kCanvasW = 1280, kCanvasH = 720;
+// Every texture's format: the pages' bytes as decoded (R, G, B, A).
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr double kPi = 3.14159265358979323846;
 // Atlas pages kept in video memory before some are let go even within a
 // room: first those of earlier rooms, then the least recently drawn (a page
@@ -104,7 +106,7 @@ struct SdlRenderer::Impl {
     SDL_Texture* batch_tex = nullptr;
     float white_u = 0.5f, white_v = 0.5f;  // of batch_tex, when it has a white block
     bool batch_has_white = false;
-    SDL_Texture* white_tex = nullptr;  // a 4 x 4 white texture of our own
+    SDL_Texture* white_tex = nullptr;  // a 3 x 3 white texture of our own
     using GlFinish = void (*)();
     GlFinish gl_finish = nullptr;  // on a GL renderer
     long finished_frame = -1;
@@ -142,11 +144,12 @@ struct SdlRenderer::Impl {
                 }
             std::vector<uint8_t>().swap(px.rgba);  // in the texture now
         }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, kTextureFormat);
         SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
         white_tex = SDL_CreateTextureFromSurface(ren, s);
         SDL_FreeSurface(s);
         SDL_SetTextureBlendMode(white_tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(white_tex, SDL_ScaleModeLinear);
         ttf_ok = TTF_WasInit() > 0 || TTF_Init() == 0;
     }
 
@@ -213,8 +216,7 @@ struct SdlRenderer::Impl {
             p.failed = true;
             return false;
         }
-        SDL_Texture* t =
-            SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+        SDL_Texture* t = SDL_CreateTexture(ren, kTextureFormat, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
         if (t && SDL_UpdateTexture(t, nullptr, px.rgba.data(), p.w * 4) != 0) {
             SDL_DestroyTexture(t);
             t = nullptr;
@@ -235,7 +237,7 @@ struct SdlRenderer::Impl {
             ok = false;
         }
         if (ok) {
-            t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+            t = SDL_CreateTexture(ren, kTextureFormat, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
             ok = t != nullptr;
         }
         constexpr int kBandRows = 64;
@@ -471,6 +473,19 @@ struct SdlRenderer::Impl {
             TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
         if (!surf) return nullptr;
         TextTex t;
+        // The same kind of texture as the pages (format and sides that are
+        // no power of two): each kind is one more set of shaders for the
+        // software driver to make. A side padded by a transparent pixel.
+        SDL_Surface* same = SDL_CreateRGBSurfaceWithFormat(
+            0, art::non_power_of_two(surf->w), art::non_power_of_two(surf->h), 32, kTextureFormat);
+        if (same) {
+            SDL_FillRect(same, nullptr, 0);
+            SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(surf, nullptr, same, nullptr);
+        }
+        SDL_FreeSurface(surf);
+        surf = same;
+        if (!surf) return nullptr;
         t.tex = SDL_CreateTextureFromSurface(ren, surf);
         t.w = surf->w;
         t.h = surf->h;

@@ -97,4 +97,13 @@ bool parse_atlas(const std::string& text, AtlasIndex& out, std::string& error);
 // Owner folder ("games/game01") to a file-name-safe group name ("games_game01").
 std::string group_name(const std::string& owner);
 
+// A texture side that is not a power of two: n itself, or n + 1 when it is
+// one (at least 3). The software GL driver makes its shaders per kind of
+// texture, a power-of-two side being another kind, and each costs tens of
+// milliseconds to make on a first start: every page and text is of one kind.
+constexpr int non_power_of_two(int n) {
+    if (n < 3) return 3;
+    return (n & (n - 1)) == 0 ? n + 1 : n;
+}
+
 }  // namespace zr::art

@@ -35,7 +35,9 @@ using namespace zr::art;
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// Pages are at most 2047 pixels a side: no page side is a power of two (see
+// non_power_of_two), and none is over 2048, the size every GPU takes.
+constexpr int kPageSize = 2047;
 
 int g_errors = 0;
 
@@ -335,7 +337,8 @@ int pack(const std::string& owner, const std::string& manifest, const fs::path& 
     fs::create_directories(out_dir / "meta", ec);
     AtlasIndex index;
     for (size_t p = 0; p < pages.size(); ++p) {
-        const int pw = std::max(4, pages[p].width), ph = std::max(4, pages[p].height);
+        const int pw = non_power_of_two(std::max(4, pages[p].width));
+        const int ph = non_power_of_two(std::max(4, pages[p].height));
         SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(page, nullptr, 0);
         for (Item& it : items) {

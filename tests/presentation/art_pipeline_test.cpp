@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "runtime/assets.h"
 #include "runtime/atlas_pages.h"
 #include "runtime/sprite_format.h"
 #include "runtime/sprites.h"
@@ -274,6 +275,33 @@ TEST(ArtPipeline, PageSetsArePackedApart) {
     ASSERT_EQ(again.pages.size(), idx.pages.size());
     EXPECT_EQ(again.pages[1].set.name, idx.pages[1].set.name);
     EXPECT_EQ(again.pages[1].set.keep, idx.pages[1].set.keep);
+}
+
+// Pages and texts are all of one kind of texture for the software GL driver
+// (which makes shaders per kind, a power-of-two side being another): no
+// side of a built page is a power of two, nor over 2048.
+TEST(ArtPipeline, NoPageSideIsAPowerOfTwo) {
+    const struct {
+        int in, out;
+    } cases[] = {{0, 3},     {1, 3},     {2, 3},       {3, 3},       {4, 5},      {5, 5},
+                 {255, 255}, {256, 257}, {1024, 1025}, {2047, 2047}, {2048, 2049}};
+    for (const auto& c : cases) EXPECT_EQ(zr::art::non_power_of_two(c.in), c.out) << c.in;
+
+    namespace fs = std::filesystem;
+    int pages = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(zr::game_data_dir()) / "atlas")) {
+        if (e.path().extension() != ".atlas") continue;
+        zr::art::AtlasIndex idx;
+        std::string err;
+        ASSERT_TRUE(zr::art::parse_atlas(zt::read_file(e.path().string()), idx, err)) << err;
+        for (const auto& p : idx.pages) {
+            ++pages;
+            EXPECT_EQ(zr::art::non_power_of_two(p.width), p.width) << p.file;
+            EXPECT_EQ(zr::art::non_power_of_two(p.height), p.height) << p.file;
+            EXPECT_LE(std::max(p.width, p.height), 2048) << p.file;
+        }
+    }
+    EXPECT_GT(pages, 40);
 }
 
 TEST(PageDecoder, MalformedFilesAreRefusedNotRead) {
