@@ -112,18 +112,6 @@ std::vector<const std::string*> SdlAudio::prepare_order() const {
     return names;
 }
 
-int SdlAudio::prepare(double budget_ms) {
-    if (!open_) return 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const std::string* name : prepare_order()) {
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count() >= budget_ms)
-            break;
-        chunk_for(*name);
-    }
-    return prepared();
-}
-
 void SdlAudio::prepare_in_background(double budget_ms) {
     if (!open_ || bg_) return;
     bg_ = std::make_unique<Background>();

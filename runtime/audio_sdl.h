@@ -49,11 +49,9 @@ public:
     int playing(const std::string& name) const;
     // Mixer channels still sounding (fading out ones included).
     int busy_channels() const;
-    // Renders presets now, shortest first, until budget_ms have passed; the
-    // rest are rendered on their first play. Returns how many are ready.
-    int prepare(double budget_ms);
-    // The same on a thread of its own, while the game goes on starting: a
-    // sound played before its turn is rendered on the spot.
+    // Renders presets on a thread of its own, shortest first, until
+    // budget_ms have passed, while the game goes on starting; the rest, and
+    // a sound played before its turn, are rendered on their first play.
     void prepare_in_background(double budget_ms);
     // Waits for the background rendering to end.
     void finish_preparing();

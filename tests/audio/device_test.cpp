@@ -164,7 +164,9 @@ TEST(SoundDevice, NoUsableDriverFallsBackToDummyOrStaysSilent) {
         dev.stop("snd_t_lluvia");
         dev.stop_all();
         dev.pause_all(false);
-        EXPECT_EQ(dev.prepare(1000), 0);
+        dev.prepare_in_background(1000);
+        dev.finish_preparing();
+        EXPECT_EQ(dev.prepared(), 0);
     }
     // The next device opens normally again: the fallback left no driver forced.
     AudioDriverEnv env("dummy");
