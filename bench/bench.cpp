@@ -269,19 +269,19 @@ int bare_window(int frames, const std::string& out) {
     SDL_FillRect(s, nullptr, 0xFF8ED6FFu);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
-    using GlCall = void (*)();
-    auto gl_flush = reinterpret_cast<GlCall>(SDL_GL_GetProcAddress("glFlush"));
-    auto gl_finish = reinterpret_cast<GlCall>(SDL_GL_GetProcAddress("glFinish"));
+    using GlFinish = void (*)();
+    auto gl_finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
     std::ofstream o(out);
     for (int i = 0; i < frames; ++i) {
         SDL_RenderClear(r);
         SDL_RenderCopy(r, t, nullptr, nullptr);
-        // Presented as the game presents (the present and a flush); the
-        // line goes out then, as the game's dump does.
+        // Drawn to its end before the line goes out: the game's frames
+        // before its menu frame are drawn to their end too (it keeps at
+        // most two frames in the driver), so both pay llvmpipe's first
+        // rasterising.
         SDL_RenderPresent(r);
-        if (gl_flush) gl_flush();
-        if (i == 0) o << "bare\n" << std::flush;
         if (gl_finish) gl_finish();
+        if (i == 0) o << "bare\n" << std::flush;
     }
     SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
