@@ -19,7 +19,7 @@ namespace zr {
 namespace {
 
 // Larger pictures than this are not atlas pages of this game (pages are at
-// most 2048 x 2048; an oversized sprite gets one of its own).
+// most 2047 x 2047; an oversized sprite gets one of its own).
 constexpr uint32_t kMaxSide = 16384;
 
 uint32_t be32(const uint8_t* p) {
