@@ -173,6 +173,29 @@ bool load_page_pixels(const std::string& path, std::vector<uint8_t>& file_buffer
     return true;
 }
 
+const std::vector<AtlasFile>& atlas_catalogue() {
+    static const std::vector<AtlasFile> files = [] {
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::path(game_data_dir()) / "atlas";
+        std::error_code ec;
+        std::vector<fs::path> names;
+        for (const auto& de : fs::directory_iterator(dir, ec))
+            if (de.path().extension() == ".atlas") names.push_back(de.path());
+        std::sort(names.begin(), names.end());
+        std::vector<AtlasFile> out;
+        for (const fs::path& name : names) {
+            std::ifstream in(name, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            AtlasFile f{dir.string(), name.stem().string(), {}};
+            std::string err;
+            if (art::parse_atlas(text.str(), f.index, err)) out.push_back(std::move(f));
+        }
+        return out;
+    }();
+    return files;
+}
+
 void start_decoding_start_pages() {
     namespace fs = std::filesystem;
     StartDecode& s = start_decode();
@@ -181,22 +204,9 @@ void start_decoding_start_pages() {
     s.started = true;
 
     std::vector<std::string> paths;
-    const fs::path dir = fs::path(game_data_dir()) / "atlas";
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& de : fs::directory_iterator(dir, ec))
-        if (de.path().extension() == ".atlas") files.push_back(de.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        art::AtlasIndex a;
-        std::string err;
-        if (!art::parse_atlas(text.str(), a, err)) continue;
-        for (const art::AtlasPage& p : a.pages)
-            if (p.set.start) paths.push_back((dir / p.file).string());
-    }
+    for (const AtlasFile& f : atlas_catalogue())
+        for (const art::AtlasPage& p : f.index.pages)
+            if (p.set.start) paths.push_back((fs::path(f.folder) / p.file).string());
     if (paths.empty()) return;
 
     s.pages.resize(paths.size());

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/sprite_format.h"
+
 namespace zr {
 
 // Pixels of one page, 4 bytes a pixel in R, G, B, A order, rows top to bottom.
@@ -52,6 +54,16 @@ bool read_page_file(const std::string& path, std::vector<uint8_t>& bytes, std::s
 // Reads and decodes a whole page file; `file_buffer` is reused.
 bool load_page_pixels(const std::string& path, std::vector<uint8_t>& file_buffer,
                       PagePixels& pixels);
+
+// The atlas indexes of the art build, in file-name order, read once per
+// process (a file that does not parse is left out): the start-up decoding and
+// the renderer share them.
+struct AtlasFile {
+    std::string folder;  // of the index and its pages
+    std::string owner;   // the index's file name without ".atlas" ("kit", "games_game14")
+    art::AtlasIndex index;
+};
+const std::vector<AtlasFile>& atlas_catalogue();
 
 // Starts decoding every page whose set is marked `start` (the menu's first
 // frame and what comes before it), on worker threads. Call it before creating

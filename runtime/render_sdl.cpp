@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -45,13 +43,6 @@ constexpr FontSpec kFonts[] = {
     {"font0", "font0.otf", 64},
     {"fnt_name", "fnt_name.otf", 32},
 };
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 SDL_Color rgba(uint32_t rgb, double alpha) {
     const double a = std::clamp(alpha, 0.0, 1.0);
@@ -163,16 +154,9 @@ struct SdlRenderer::Impl {
 
     void load_catalogue() {
         namespace fs = std::filesystem;
-        const fs::path dir = fs::path(game_data_dir()) / "atlas";
-        std::error_code ec;
-        std::vector<fs::path> files;
-        for (const auto& de : fs::directory_iterator(dir, ec))
-            if (de.path().extension() == ".atlas") files.push_back(de.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& f : files) {
-            art::AtlasIndex a;
-            std::string err;
-            if (!art::parse_atlas(read_text(f.string()), a, err)) continue;
+        for (const AtlasFile& f : atlas_catalogue()) {
+            const fs::path dir = f.folder;
+            const art::AtlasIndex& a = f.index;
             // Page numbers of this index to page ids; one group per set.
             std::map<int, int> page_id;
             std::map<std::string, int> group_of_set;
@@ -189,7 +173,7 @@ struct SdlRenderer::Impl {
                     group_of_set.emplace(p.set.name, static_cast<int>(groups.size()));
                 if (fresh) groups.push_back({});
                 Group& g = groups[static_cast<size_t>(it->second)];
-                g.owner = f.stem().string();
+                g.owner = f.owner;
                 g.keep = g.keep || p.set.keep;
                 pg.group = it->second;
                 page_id[p.index] = static_cast<int>(pages.size());
